@@ -1,0 +1,141 @@
+// Platform layer: behaviour attached to a scene object, with its lifecycle notices, routines,
+// delayed calls and named-message handlers.
+#pragma once
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
+
+namespace engine {
+
+class Collider;
+
+class Component : public Lifetime {
+ public:
+  Component() = default;
+  // A copy (for copies of live objects) starts detached and unnotified.
+  Component(const Component& o) : Lifetime(o), enabled_(o.enabled_) {}
+  Component& operator=(const Component&) = delete;
+  ~Component() override;
+
+  SceneObject& object() const { return *object_; }
+  Transform& transform() const { return object_->transform(); }
+  const std::string& name() const { return object_->name(); }
+  bool CompareTag(std::string_view t) const { return object_->CompareTag(t); }
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool e);
+  // Enabled, on an active object, and its enable notice has been given.
+  bool isActiveAndEnabled() const { return notifiedEnabled_; }
+
+  template <class T> T* GetComponent() const { return object_->GetComponent<T>(); }
+  template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+    return object_->GetComponentInChildren<T>(includeInactive);
+  }
+  template <class T> T* GetComponentInParent() const { return object_->GetComponentInParent<T>(); }
+
+  // Routines on this component's scheduler: the first step runs at once. They end with the object's
+  // deactivation or destruction, but go on while the component is disabled.
+  RoutineHandle StartRoutine(Routine routine, std::string name = {});
+  void StopRoutine(const RoutineHandle& handle);
+  void StopRoutine(std::string_view name);
+  void StopAllRoutines();
+
+  // Delayed calls by name, on game time; they end with the component.
+  void Invoke(std::string name, double delay, std::function<void()> fn);
+  void InvokeRepeating(std::string name, double delay, double rate, std::function<void()> fn);
+  void CancelInvoke(std::string_view name);
+  void CancelInvoke();
+  bool IsInvoking(std::string_view name) const;
+  bool IsInvoking() const;
+
+  // Named messages this component answers (see SceneObject::SendMessage).
+  void OnMessage(std::string name, std::function<void(const std::any&)> handler);
+  bool HandlesMessage(std::string_view name) const;
+
+  // For copies of live objects: a component that can be copied returns a fresh copy of itself.
+  virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+
+  // Lifecycle notices, in the order they come: created (on first activation), enabled, started
+  // (before its first frame), frame, late frame, GUI pass, disabled, destroyed.
+  virtual void OnCreated() {}
+  virtual void OnEnabled() {}
+  virtual void OnStarted() {}
+  virtual void OnFrame() {}
+  virtual void OnLateFrame() {}
+  virtual void OnGui() {}
+  virtual void OnDisabled() {}
+  virtual void OnDestroyed() {}
+  // Application notices.
+  virtual void OnFocus(bool focused) {}
+  virtual void OnPause(bool paused) {}
+  virtual void OnQuit() {}
+  // Physics notices; they reach disabled components too, never inactive objects.
+  virtual void OnTriggerEnter(Collider& other) {}
+  virtual void OnTriggerStay(Collider& other) {}
+  virtual void OnTriggerExit(Collider& other) {}
+  // Rendering notices.
+  virtual void OnBecameVisible() {}
+  virtual void OnBecameInvisible() {}
+
+ private:
+  friend class SceneObject;
+  friend class World;
+  SceneObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+  bool notifiedEnabled_ = false;
+  bool startQueued_ = false;
+  bool destroyed_ = false;
+  std::size_t registryIndex_ = static_cast<std::size_t>(-1);
+  std::vector<std::pair<std::string, std::function<void(const std::any&)>>> messages_;
+};
+
+template <class T>
+T* SceneObject::GetComponent() const {
+  for (const auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+  return nullptr;
+}
+template <class T>
+void SceneObject::GetComponents(std::vector<T*>& out) const {
+  for (const auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+}
+template <class T>
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return nullptr;
+  if (T* t = GetComponent<T>()) return t;
+  for (const auto& ch : children_)
+    if (T* t = ch->template GetComponentInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+template <class T>
+void SceneObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return;
+  GetComponents<T>(out);
+  for (const auto& ch : children_) ch->template GetComponentsInChildren<T>(out, includeInactive);
+}
+template <class T>
+T* SceneObject::GetComponentInParent() const {
+  for (const SceneObject* o = this; o; o = o->parent_)
+    if (T* t = o->GetComponent<T>()) return t;
+  return nullptr;
+}
+
+// Typed copy helper: `std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }`.
+template <class T>
+std::unique_ptr<Component> CloneAs(const T& self) {
+  return std::make_unique<T>(self);
+}
+
+}  // namespace engine

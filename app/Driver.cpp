@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "app/ProfileDump.h"
 #include "content/Content.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -41,6 +42,7 @@ std::string DriverUsage() {
          "  --data-dir D    keep the save files and preferences in D\n"
          "  --frame-time T  seconds per frame (default 1/60)\n"
          "  --seed N        random seed (default 12345)\n"
+         "  --dump-profile  print the saved profile as JSON and exit (writes nothing)\n"
          "  --help          this text\n";
 }
 
@@ -56,6 +58,8 @@ std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::stri
     std::string_view v;
     if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--dump-profile") {
+      o.dumpProfile = true;
     } else if (a == "--frames") {
       std::int64_t n;
       if (!value(v)) return std::nullopt;
@@ -100,6 +104,7 @@ int RunDriver(int argc, char** argv) {
     std::fputs(DriverUsage().c_str(), stdout);
     return 0;
   }
+  if (o.dumpProfile) return DumpProfile(o.dataDir, o.seed);
 
   engine::RuntimeOptions ro;
   ro.seed = o.seed;

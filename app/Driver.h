@@ -12,6 +12,7 @@ struct DriverOptions {
   double frameTime = 1.0 / 60.0;
   std::uint64_t seed = 12345;
   bool help = false;
+  bool dumpProfile = false;
 };
 
 // Parses the command line; on a bad option returns none and fills `error`.

@@ -1,0 +1,491 @@
+// Profile, tables and progression: the player's persistent profile (currencies, scores, unlocks,
+// progress, timers and flags), its save payload, its load with fall-backs and its change events.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/util/IntMask.h"
+#include "engine/DateTime.h"
+#include "engine/Event.h"
+#include "engine/Json.h"
+#include "profile/AttributeType.h"
+#include "profile/CelebrationReward.h"
+#include "profile/Characters.h"
+#include "profile/EnumText.h"
+#include "profile/Helmets.h"
+#include "profile/OrderedDictionary.h"
+#include "profile/PropType.h"
+#include "profile/TaskTarget.h"
+#include "services/TopRunData.h"
+#include "services/TopRunListAdapter.h"
+#include "ui/framework/NotificationsObserver.h"
+
+// Properties are a getter and a setter of the same name; each setter's rule (clamp, change,
+// always, raise, lower) decides whether it stores, marks the profile dirty and raises its event.
+// No setter saves: a dirty profile is written by the next SaveIfDirty.
+class GameDataInfo {
+ public:
+  // The names under which values are saved; the file stores the names, the numbers are positions.
+  enum class Key : std::int32_t {
+    AmountOfCoins = 0,
+    AllCoinsCollectByRun = 1,
+    HighestScore = 2,
+    RaceHighestScore = 3,
+    DailyWord = 4,
+    DailyWordUnlockMask = 5,
+    DailyWordExpireTime = 6,
+    DailyWordPayedOut = 7,
+    DailyLandingPayedOut = 8,
+    CurrentCharacter = 9,
+    CurrentMissionSet = 10,
+    SliverChestContainerCount = 11,
+    CurrentMissionSetProgress = 12,
+    CollectedCharacterTokens = 13,
+    AmountOfSliverChestsOpened = 14,
+    TutorialCompleted = 15,
+    HasRemoveAds = 16,
+    MenuSliderShow = 17,
+    DieAdShowCount = 18,
+    RemoveAdShowCount = 19,
+    DoubleCoinForever = 20,
+    DoubleAdShowCount = 21,
+    HasBuySpecialPack = 22,
+    UpgradeCharacterAttributeCount = 23,
+    ReviveCount = 24,
+    CoinAbove1000Coin = 25,
+    PendingTopRunList = 26,
+    TopRunData = 27,
+    UnlockedTrophies = 28,
+    AchievementProgress = 29,
+    AchievementReward = 30,
+    DailyWordInRow = 31,
+    DailyLandingInRow = 32,
+    MissionCompletedSum = 33,
+    NumberOfRunsSinceLastGuideline = 34,
+    HasShownHoverboardPopup = 35,
+    WeeklyHighestScore = 36,
+    HasShownPlayerMenuPopup = 37,
+    ShouldShownPlayerMenuPopup = 38,
+    ShouldShowHoverboardPopup = 39,
+    HasShownMissionPopup = 40,
+    ShouldShowMissionPopup = 41,
+    DailyWordLastPayoutDayOfYear = 42,
+    DailyLandingLastPayoutDayOfYear = 43,
+    AmountOfSuperMysteryBoxesOpened = 44,
+    UnlockedHoverboardTypes = 45,
+    CurrentHoverboard = 46,
+    ShouldRestoreAfterEvent = 47,
+    CharacterAttribute = 48,
+    SliverChestOpenTime = 49,
+    LastSliverOpenTime = 50,
+    CopperChestOpenTime = 51,
+    CopperChestNextTime = 52,
+    CopperChestCountInday = 53,
+    TimeOfEndless = 54,
+    CanOpenNow = 55,
+    AmountOfSeasonalEggs = 56,
+    HasCollectedFromFriends = 57,
+    AmountOfKeys = 58,
+    AmountOfFragments = 59,
+    IsFirstOpenKey = 60,
+    CharacterThemesUnlocked = 61,
+    CharacterLastSelectedThemes = 62,
+    PendingRewards = 63,
+    IsSaveMePopupEnabled = 64,
+    NumberOfRuns = 65,
+    NumberOfRunSinceLastRate = 66,
+    HasRated = 67,
+    FirstInstallDate = 68,
+    LastShowRemoveAdDate = 69,
+    LastShowDoubleCoinAdDate = 70,
+    LastShowUpgradeCharacterAttributeAdDate = 71,
+    LastShowSpecialPackAdDate = 72,
+    AttributeFreeViewCount = 73,
+    LastAttributerFreeViewDate = 74,
+    TopRunHadUp = 75,
+    AmountOfCopperChestsOpened = 76,
+    LastShowHelmetPopupDate = 77,
+    WatchvideoForCharacter = 78,
+  };
+  static constexpr int KeyCount = 79;
+  static const engine::EnumTable<Key>& KeyNames();
+  // The keys in the order the payload writes them; CurrentMissionSetProgress only while a task
+  // set is current. Four keys are never written.
+  static std::span<const Key> SaveOrder();
+
+  using KeyDictionary = OrderedDictionary<Key, std::string>;
+  using UpgradeAmounts = OrderedDictionary<PropType, std::int32_t>;
+  using TokenAmounts = OrderedDictionary<AttributeType, std::int32_t>;
+  using CharacterArrays = OrderedDictionary<Characters::CharacterType, std::vector<std::int32_t>>;
+
+  static constexpr std::int32_t FileVersion = 1;
+  static constexpr int Redundancy = 1;  // two slot files per save
+  static constexpr int Slots = 5;
+  static constexpr int AchievementCount = 20;
+  // The setting that overrides the built-in salt; files verify only with the salt they were written with.
+  static constexpr std::string_view SaltSetting = "ProfileSalt";
+
+  // The profile, created on first use (which loads the save file). Asked for while that load
+  // runs, it answers the profile being loaded rather than starting a second one.
+  static GameDataInfo& Instance();
+  static std::filesystem::path GetSavePath();
+  static bool TryGetLoadPaths(std::filesystem::path& path, std::optional<std::filesystem::path>& alternatePath);
+
+  // The newest save copy that verifies and reads; when none does, a new profile.
+  void Load();
+  void InitNew();
+  // Writes at once; a failure is logged and leaves the profile dirty.
+  void Save();
+  void SaveIfDirty();
+  bool dirty() const { return _dirty; }
+  void TopRunDataHasChanged();
+
+  // The payload's parts as the save writes them, also for tools that show the profile.
+  KeyDictionary BuildKeyDictionary() const;
+  std::vector<std::uint8_t> BuildPayload() const;
+
+  // Value codecs over the key dictionary. A reader gives the default for a missing key or a text
+  // that does not parse; the array readers give none for a missing key or an empty text and throw
+  // FormatError for an element that does not parse.
+  static std::int32_t LoadInt(const KeyDictionary& dict, Key key, std::int32_t defaultValue);
+  static void SaveInt(KeyDictionary& dict, Key key, std::int32_t value);
+  static std::int64_t LoadLong(const KeyDictionary& dict, Key key, std::int64_t defaultValue);
+  static void SaveLong(KeyDictionary& dict, Key key, std::int64_t value);
+  static bool LoadBool(const KeyDictionary& dict, Key key, bool defaultValue);
+  static void SaveBool(KeyDictionary& dict, Key key, bool value);
+  static std::string LoadString(const KeyDictionary& dict, Key key, std::string_view defaultValue);
+  static void SaveString(KeyDictionary& dict, Key key, std::string_view value);
+  static engine::DateTime LoadDateTime(const KeyDictionary& dict, Key key, engine::DateTime defaultValue);
+  static void SaveDateTime(KeyDictionary& dict, Key key, engine::DateTime value);
+  static std::optional<std::vector<std::int32_t>> LoadIntArray(const KeyDictionary& dict, Key key);
+  static void SaveIntArray(KeyDictionary& dict, Key key, std::span<const std::int32_t> values);
+  static std::optional<std::vector<bool>> LoadBoolArray(const KeyDictionary& dict, Key key);
+  static void SaveBoolArray(KeyDictionary& dict, Key key, const std::vector<bool>& values);
+  template <class T>
+  static T LoadEnum(const KeyDictionary& dict, Key key, T defaultValue, const engine::EnumTable<T>& names) {
+    const std::string* text = dict.Find(key);
+    if (!text) return defaultValue;
+    return names.Parse(*text).value_or(defaultValue);
+  }
+  template <class T>
+  static void SaveEnum(KeyDictionary& dict, Key key, T value, const engine::EnumTable<T>& names) {
+    dict.Set(key, EnumToText(names, value));
+  }
+  static std::string GetStringFromRewards(const std::vector<CelebrationReward>& rewards);
+  // A record that does not parse empties the whole list (logged).
+  static std::vector<CelebrationReward> GetRewardsFromString(std::string_view text);
+
+  // Currencies (clamp: never below 0; dirty and the event on every call).
+  std::int32_t amountOfCoins() const { return _amountOfCoins; }
+  void amountOfCoins(std::int32_t value);
+  std::int32_t amountOfKeys() const { return _amountOfKeys; }
+  void amountOfKeys(std::int32_t value);
+  std::int32_t amountOfFragments() const { return _amountOfFragments; }
+  void amountOfFragments(std::int32_t value);
+
+  // Bests (raise; the race best keeps the lowest value).
+  std::int32_t highestScore() const { return _highestScore; }
+  void highestScore(std::int32_t value);
+  // Stores a score that differs from the best, higher or lower.
+  void ResetHighestScoreTo(std::int32_t score);
+  std::int32_t RaceHighestScore() const { return _raceHighestScore; }
+  void RaceHighestScore(std::int32_t value);
+  std::int32_t coinsCollectByRun() const { return _allCoinsCollectByRun; }
+  void coinsCollectByRun(std::int32_t value);
+  std::int32_t weeklyHighestScore() const { return _weeklyHighestScore; }
+  void weeklyHighestScore(std::int32_t value);
+
+  // Counters and selections (change: stored and dirty only when different).
+  std::int32_t numberOfRuns() const { return _numberOfRuns; }
+  void numberOfRuns(std::int32_t value);
+  std::int32_t numberOfRunsSinceLastRate() const { return _numberOfRunsSinceLastRate; }
+  void numberOfRunsSinceLastRate(std::int32_t value);
+  std::int32_t amountOfCopperChestsOpened() const { return _amountOfCopperChestsOpened; }
+  void amountOfCopperChestsOpened(std::int32_t value);
+  std::int32_t amountOfSliverChestsOpened() const { return _amountOfSliverChestsOpened; }
+  void amountOfSliverChestsOpened(std::int32_t value);
+  std::int32_t amountOfGoldChestsOpened() const { return _amountOfGoldChestsOpened; }
+  void amountOfGoldChestsOpened(std::int32_t value);
+  std::int32_t SliverChestContainerCount() const { return _sliverChestContainerCount; }
+  void SliverChestContainerCount(std::int32_t value);
+  std::int32_t currentCharacter() const { return _currentCharacter; }
+  void currentCharacter(std::int32_t value);
+  Helmets::HelmType currentHelmet() const { return _currentHelmet; }
+  void currentHelmet(Helmets::HelmType value);
+  std::int32_t TimeOfEndless() const { return _timeOfEndless; }
+  void TimeOfEndless(std::int32_t value);
+  std::int32_t dieAdShowCount() const { return _dieAdShowCount; }
+  void dieAdShowCount(std::int32_t value);
+  std::int32_t removeAdShowCount() const { return _removeAdShowCount; }
+  void removeAdShowCount(std::int32_t value);
+  std::int32_t coinAbove1000Count() const { return _coinAbove1000Count; }
+  void coinAbove1000Count(std::int32_t value);
+  std::int32_t doubleAdShowCount() const { return _doubleAdShowCount; }
+  void doubleAdShowCount(std::int32_t value);
+  std::int32_t UpgradeCharacterAttributeCount() const { return _upgradeCharacterAttributeCount; }
+  void UpgradeCharacterAttributeCount(std::int32_t value);
+  std::int32_t ReviveCount() const { return _reviveCount; }
+  void ReviveCount(std::int32_t value);
+  std::int32_t highestMeters() const { return _highestMeters; }  // not saved
+  void highestMeters(std::int32_t value);
+
+  // Flags (change).
+  bool isSaveMePopupEnabled() const { return _isSaveMePopupEnabled; }
+  void isSaveMePopupEnabled(bool value);
+  bool CanOpenNow() const { return _canOpenNow; }
+  void CanOpenNow(bool value);
+  bool tutorialCompleted() const { return _tutorialCompleted; }
+  void tutorialCompleted(bool value);
+  bool menuSliderShow() const { return _menuSliderShow; }
+  void menuSliderShow(bool value);
+  bool hasRated() const { return _hasRated; }
+  void hasRated(bool value);
+  bool hasRemoveAds() const { return _hasRemoveAds; }
+  void hasRemoveAds(bool value);
+  bool isFirstOpenDay() const { return _isFirstOpenKey; }
+  void isFirstOpenDay(bool value);
+  bool hasShownHelmetPopup() const { return _hasShownHelmetPopup; }
+  void hasShownHelmetPopup(bool value);
+  bool hasShownTaskPopup() const { return _hasShownTaskPopup; }
+  void hasShownTaskPopup(bool value);
+  bool hasShownPlayerMenuPopup() const { return _hasShownPlayerMenuPopup; }
+  void hasShownPlayerMenuPopup(bool value);
+  bool shouldShowHelmetPopup() const { return _shouldShowHelmetPopup; }
+  void shouldShowHelmetPopup(bool value);
+  bool shouldShowTaskPopup() const { return _shouldShowTaskPopup; }
+  void shouldShowTaskPopup(bool value);
+  bool shouldShowPlayerMenuPopup() const { return _shouldShownPlayerMenuPopup; }
+  void shouldShowPlayerMenuPopup(bool value);
+  // Also tell the badges.
+  bool dailyLandingPayedOut() const { return _dailyLandingPayedOut; }
+  void dailyLandingPayedOut(bool value);
+  bool TopRunHasUp() const { return _topRunHadUp; }
+  void TopRunHasUp(bool value);
+  // Also raise OnPayAdPurchaseSuccessed.
+  bool doubleCoinForever() const { return _doubleCoinForever; }
+  void doubleCoinForever(bool value);
+  bool HasBuySpecialPack() const { return _hasBuySpecialPack; }
+  void HasBuySpecialPack(bool value);
+  // Not saved and never dirty: what runs in the current run, and the daily-login popup's state.
+  bool doubleScore() const { return _doubleScore; }
+  void doubleScore(bool value);
+  bool DoubleCoins() const { return _doubleCoins; }
+  void DoubleCoins(bool value);
+  bool hasShowDailyLandingPopup() const { return _hasShowDailyLandingPopup; }
+  void hasShowDailyLandingPopup(bool value);
+  bool shouldShowDailyLandingPopup() const { return _shouldShowDailyLandingPopup; }
+  void shouldShowDailyLandingPopup(bool value);
+  void TriggerOnScoreMultiplierChanged() { onScoreMultiplierChanged.Raise(); }
+  // onSpawnedObjectChanged with "Coin" and the double-coins state.
+  void TriggerOnDoubleCoinsChanged() { onSpawnedObjectChanged.Raise("Coin", _doubleCoins); }
+
+  // Always stored and dirty.
+  engine::DateTime firstInstallDate() const { return _firstInstallDate; }
+  void firstInstallDate(engine::DateTime value);
+  engine::DateTime lastShowRemoveAdDate() const { return _lastShowRemoveAdDate; }
+  void lastShowRemoveAdDate(engine::DateTime value);
+  engine::DateTime lastShowDoubleCoinAdDate() const { return _lastShowDoubleCoinAdDate; }
+  void lastShowDoubleCoinAdDate(engine::DateTime value);
+  engine::DateTime lastShowSpecialPackAdDate() const { return _lastShowSpecialPackAdDate; }
+  void lastShowSpecialPackAdDate(engine::DateTime value);
+  engine::DateTime lastShowUpgradeCharacterAttributeAdDate() const { return _lastShowUpgradeCharacterAttributeAdDate; }
+  void lastShowUpgradeCharacterAttributeAdDate(engine::DateTime value);
+  std::int32_t WatchvideoForCharacter() const { return _watchvideoForCharacter; }
+  void WatchvideoForCharacter(std::int32_t value);
+  std::int32_t attributeFreeViewCount() const { return _attributeFreeViewCount; }
+  void attributeFreeViewCount(std::int32_t value);
+  const TopRunListAdapter& PendingTopRun() const { return _pendingTopRun; }
+  void PendingTopRun(TopRunListAdapter value);
+  const std::vector<CelebrationReward>& pendingRewards() const { return _pendingRewards; }
+  void pendingRewards(std::vector<CelebrationReward> value);
+
+  // Stored without marking dirty; a stored 0 reads as the current task set + 1 (and stays so).
+  std::int32_t taskCompletedSum();
+  void taskCompletedSum(std::int32_t value);
+
+  // The current character's last chosen outfit.
+  std::int32_t currentThemeIndex() const { return GetIndexForLastSelectedTheme(CurrentCharacterType()); }
+  void currentThemeIndex(std::int32_t value) { SetLastSelectedTheme(CurrentCharacterType(), value); }
+  // 0 when none is stored, the character has no outfits, or the stored one is beyond its list.
+  std::int32_t GetIndexForLastSelectedTheme(Characters::CharacterType character) const;
+  // Only outfits above 0 are stored; always dirty.
+  void SetLastSelectedTheme(Characters::CharacterType character, std::int32_t index);
+
+  // Read-only.
+  std::int32_t currentTaskSet() const { return _currentTaskSet; }
+  const std::string& dailyWord() const { return _dailyWord; }
+  std::int32_t dailyWordInRow() const { return _dailyWordInRow; }
+  std::int32_t dailyWordLastPayoutDayOfYear() const { return _dailyWordLastPayoutDayOfYear; }
+  IntMask dailyWordUnlockedMask() const { return _dailyWordUnlockedMask; }
+  engine::TimeSpan dailyWordTimeLeft() const { return _dailyWordExpireTime - engine::WallClock::UtcNow(); }
+  ::TopRunData& TopRunData() { return topRunData; }
+  const ::TopRunData& TopRunData() const { return topRunData; }
+  const std::optional<CelebrationReward>& lastAddedReward() const { return _lastAddedReward; }
+  std::int32_t lastTaskCompleted() const { return _lastTaskCompleted; }
+
+  // What the progression rules work on.
+  const std::array<std::int32_t, AchievementCount>& achievementProgress() const { return _achievementProgress; }
+  const std::array<bool, AchievementCount>& achievementReward() const { return _achievementReward; }
+  const std::vector<std::int32_t>& collectedCharacterPrice() const { return _collectedCharacterPrice; }
+  const std::optional<std::vector<std::int32_t>>& currentTaskProgress() const { return _currentTaskProgress; }
+  const CharacterArrays& characterAttributeTiers() const { return _characterAttributeTiers; }
+  const CharacterArrays& characterThemesUnlocked() const { return _characterThemesUnlocked; }
+  const OrderedDictionary<Helmets::HelmType, bool>& helmetUnlockStatus() const { return _helmetUnlockStatus; }
+  const OrderedDictionary<Characters::CharacterType, std::int32_t>& lastSelectedThemes() const {
+    return _lastSelectedThemes;
+  }
+  const UpgradeAmounts& upgradeAmounts() const { return _upgradeAmounts; }
+  const TokenAmounts& attributeTokenTypeAmounts() const { return _attributeTokenTypeAmounts; }
+
+  engine::Event<> onCoinsChanged;
+  engine::Event<> onKeysChanged;
+  engine::Event<> onFragmentsChanged;
+  engine::Event<> onScoreMultiplierChanged;
+  engine::Event<std::string_view, bool> onSpawnedObjectChanged;
+  engine::Event<Characters::CharacterType> OnCharacterOutfitUnlocked;
+  engine::Event<Characters::CharacterType> OnSymbolCollected;
+  engine::Event<Helmets::HelmType> OnHelmUnlocked;
+  engine::Event<TaskTarget> OnTrophyUnlocked;
+  engine::Event<> OnPickedUpLetter;
+  engine::Event<> OnDailyWordInRowChanged;
+  engine::Event<> onPowerupAmountChanged;
+  engine::Event<AttributeType> OnAttributeTokensAmountChanged;
+  engine::Event<Characters::CharacterType, AttributeType> OnCharacterAttributeTiersChanged;
+  engine::Event<> OnOpenChestEvent;
+  engine::Event<> OnPayAdPurchaseSuccessed;
+  // A menu badge's data changed; the badge observer recomputes that badge.
+  engine::Event<NotificationsObserver::NotificationType> onNotificationDataChanged;
+
+ private:
+  struct Snapshot;
+
+  GameDataInfo();
+  static std::string Salt();
+  // Reads a verified payload completely, without touching the profile; throws when it does not read.
+  static Snapshot ReadPayload(std::span<const std::uint8_t> payload);
+  // Sets the values of a payload that read, in the load's order.
+  void Apply(Snapshot&& snapshot);
+  void WriteKey(KeyDictionary& dict, Key key) const;
+  Characters::CharacterType CurrentCharacterType() const {
+    return static_cast<Characters::CharacterType>(_currentCharacter);
+  }
+  // The setter rules; each returns whether it stored.
+  template <class T>
+  bool Change(T& field, const T& value) {
+    if (field == value) return false;
+    field = value;
+    _dirty = true;
+    return true;
+  }
+  template <class T>
+  void Always(T& field, T value) {
+    field = std::move(value);
+    _dirty = true;
+  }
+  void Clamp(std::int32_t& field, std::int32_t value, engine::Event<>& changed);
+  void ChangeThenTell(bool& field, bool value, const std::function<void()>& tell);
+  void Raise(std::int32_t& field, std::int32_t value);
+  void Lower(std::int32_t& field, std::int32_t value);
+
+  std::array<std::int32_t, AchievementCount> _achievementProgress{};
+  std::array<bool, AchievementCount> _achievementReward{};
+  std::int32_t _amountOfCopperChestsOpened = 0;
+  std::int32_t _amountOfSliverChestsOpened = 0;
+  std::int32_t _amountOfGoldChestsOpened = 0;
+  std::int32_t _sliverChestContainerCount = 3;
+  engine::DateTime _sliverChestOpenTime;
+  engine::DateTime _lastOpenSliverTime;
+  engine::DateTime _copperChestOpenTime;
+  engine::DateTime _copperChestLastFreeViewTime;
+  bool _canOpenNow = true;
+  std::int32_t _viewOfCopperChestOpendCountInDay = 0;
+  std::int32_t _timeOfEndless = 0;
+  CharacterArrays _characterThemesUnlocked;
+  CharacterArrays _characterAttributeTiers;
+  OrderedDictionary<Helmets::HelmType, bool> _helmetUnlockStatus;
+  OrderedDictionary<Characters::CharacterType, std::int32_t> _lastSelectedThemes;
+  std::vector<std::int32_t> _collectedCharacterPrice;
+  UpgradeAmounts _upgradeAmounts;
+  TopRunListAdapter _pendingTopRun;
+  std::int32_t _currentCharacter = 0;
+  Helmets::HelmType _currentHelmet = Helmets::HelmType::normal;
+  std::optional<std::vector<std::int32_t>> _currentTaskProgress;
+  std::int32_t _currentTaskSet = -1;
+  std::string _dailyWord;
+  engine::DateTime _dailyWordExpireTime;
+  std::int32_t _dailyWordInRow = 0;
+  std::int32_t _dailyWordLastPayoutDayOfYear = 0;
+  bool _dailyWordPayedOut = false;
+  IntMask _dailyWordUnlockedMask;
+  std::int32_t _dailyLandingInRow = 0;
+  std::int32_t _dailyLandingLastPayoutDayOfYear = 0;
+  bool _dailyLandingPayedOut = false;
+  engine::DateTime _firstInstallDate;
+  engine::DateTime _lastShowRemoveAdDate;
+  engine::DateTime _lastShowDoubleCoinAdDate;
+  engine::DateTime _lastShowUpgradeCharacterAttributeAdDate;
+  engine::DateTime _lastShowSpecialPackAdDate;
+  std::int32_t _attributeFreeViewCount = 2;
+  engine::DateTime _lastAttributerFreeViewDate;
+  engine::DateTime _lastShowHelmetPopupDate;
+  bool _isFirstOpenKey = false;
+  bool _hasShownHelmetPopup = false;
+  bool _hasShownTaskPopup = false;
+  bool _shouldShowHelmetPopup = false;
+  bool _shouldShowTaskPopup = false;
+  bool _hasShownPlayerMenuPopup = false;
+  bool _isSaveMePopupEnabled = false;
+  bool _shouldShownPlayerMenuPopup = false;
+  bool _shouldShowDailyLandingPopup = false;
+  bool _hasShowDailyLandingPopup = false;
+  bool _tutorialCompleted = false;
+  bool _doubleCoinForever = false;
+  bool _hasRemoveAds = false;
+  bool _menuSliderShow = true;
+  std::int32_t _dieAdShowCount = 0;
+  std::int32_t _removeAdShowCount = 0;
+  std::int32_t _coinAbove1000Count = 0;
+  std::int32_t _doubleAdShowCount = 0;
+  std::int32_t _upgradeCharacterAttributeCount = 0;
+  std::int32_t _reviveCount = 0;
+  bool _hasBuySpecialPack = false;
+  std::int32_t _raceHighestScore = 100000;
+  std::int32_t _highestScore = 0;
+  std::int32_t _lastTaskCompleted = -1;
+  std::int32_t _taskCompletedSum = 0;
+  std::int32_t _numberOfRuns = 0;
+  std::int32_t _numberOfRunsSinceLastRate = 0;
+  bool _hasRated = false;
+  std::int32_t _watchvideoForCharacter = 0;
+  std::int32_t _weeklyHighestScore = 0;
+  std::vector<CelebrationReward> _pendingRewards;
+  ::TopRunData topRunData;
+  std::int32_t _allCoinsCollectByRun = 0;
+  std::int32_t _amountOfCoins = 0;
+  std::int32_t _amountOfKeys = 5;
+  std::int32_t _amountOfFragments = 0;
+  TokenAmounts _attributeTokenTypeAmounts;
+  bool _topRunHadUp = false;
+  bool _dirty = false;
+  bool _doubleScore = false;
+  bool _doubleCoins = false;
+  std::int32_t _highestMeters = 0;
+  std::optional<CelebrationReward> _lastAddedReward;
+  std::int32_t _numberOfRunsSinceLastGuide = 0;
+  // A save asked for while a load runs waits for the load to finish, so no half-loaded profile
+  // ever reaches the disk.
+  bool _loading = false;
+  bool _saveWaiting = false;
+
+  static std::unique_ptr<GameDataInfo> _instance;
+  static GameDataInfo* _underConstruction;
+};

@@ -1,0 +1,72 @@
+// Profile, tables and progression: the countable player actions that tasks and achievements are
+// measured on; every subsystem reports them to the task engine.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Json.h"
+
+enum class TaskTarget : std::int32_t {
+  EarnCoin = 0,
+  SpendCoin = 1,
+  SpendUpgradeToken = 2,
+  SpendCharacterToken = 3,
+  Score = 4,
+  JumpTrain = 5,
+  Jump = 6,
+  Roll = 7,
+  RollLeft = 8,
+  RollCenter = 9,
+  RollRight = 10,
+  RollUnderBarriers = 11,
+  JumpBarriers = 12,
+  Jetpack = 13,
+  DoubleCoins = 14,
+  Letters = 15,
+  Magnets = 16,
+  Chestes = 17,
+  DailyQuests = 18,
+  Fragments = 19,
+  DodgeBarriers = 20,
+  Powerups = 21,
+  Headstart = 22,
+  CoinsWithMagnet = 23,
+  TimeDeath = 24,
+  BumpBush = 25,
+  BumpLightSignal = 26,
+  BumpBarrier = 27,
+  Helmet = 28,
+  NoCoinsWithoutScore = 29,
+  DoubleMultiplier = 30,
+  ReachTaskSet = 31,
+  GuardJump = 32,
+  ActivePowerups = 33,
+  LandOnTrainInRow = 34,
+  StayInOneLane = 35,
+  DailyQuestInRow = 36,
+  NoJumpsWithoutScore = 37,
+  NoRollsWithoutScore = 38,
+  NoPowerUpsWithoutScore = 39,
+  OneOfEachPowerup = 40,
+  ScoreBooster = 41,
+  BeatOwnHighscore = 42,
+  PickupKeys = 43,
+  SpendKeys = 44,
+  CoinsWithJetpack = 45,
+  ScoreWithScorebooster = 46,
+  EarnCoinWithoutTouchingGround = 47,
+  CollectCoinsLeftLane = 48,
+  CollectCoinsCenterLane = 49,
+  CollectCoinsRightLane = 50,
+  GetExactlyAmountOfCoins = 51,
+  PickUpSpringJumpers = 52,
+  PickUpSpringJumpersSingleRun = 53,
+  CollectCoinsWithPowerJumper = 54,
+  HaveCharacters = 55,
+  WinRace = 56,
+  CharacterAttributeFull = 57,
+  None = 58,
+};
+
+// Names in value order.
+const engine::EnumTable<TaskTarget>& TaskTargetNames();

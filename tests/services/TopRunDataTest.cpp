@@ -1,0 +1,134 @@
+// Platform services tests: the text forms the profile keeps of the leaderboard: the player's
+// record as JSON and the pulled rows, whose names come from the server.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "engine/DateTime.h"
+#include "engine/Json.h"
+#include "services/TopRunData.h"
+#include "services/TopRunListAdapter.h"
+#include "support/RuntimeFixture.h"
+
+namespace {
+
+class TopRunDataTest : public testsupport::RuntimeTest {
+ protected:
+  void TearDown() override {
+    TopRunData::countryLookup = nullptr;
+    RuntimeTest::TearDown();
+  }
+};
+
+TEST_F(TopRunDataTest, ANewPlayersRecordReadsBackThroughItsJson) {
+  engine::WallClock::SetFixed(engine::DateTime(2024, 3, 5, 10, 0, 0, engine::DateTimeKind::Utc).AddMilliseconds(321));
+  const TopRunData fresh(true);
+  EXPECT_TRUE(std::regex_match(fresh.playerName, std::regex("Player[0-9]{6}"))) << fresh.playerName;
+  EXPECT_EQ(fresh.country, "NOTSET");
+  EXPECT_EQ(fresh.weekstring, "201833");
+  EXPECT_EQ(TopRunData(true).playerName, fresh.playerName);  // the same clock, the same name
+
+  int lookups = 0;
+  TopRunData::countryLookup = [&](TopRunData&) { ++lookups; };
+  TopRunData read;
+  read.Parse(fresh.ToJson());
+  EXPECT_EQ(read.ToJson(), fresh.ToJson());
+  EXPECT_EQ(lookups, 1);
+  read.Country("US");
+  read.Parse(read.ToJson());
+  EXPECT_EQ(lookups, 1);  // a known country is not looked up again
+
+  EXPECT_EQ(fresh.ToJson().find("\"playerName\":"), 1u);
+  const std::optional<engine::Json> json = engine::ParseJson(fresh.ToJson());
+  ASSERT_TRUE(json);
+  std::vector<std::string> members;
+  for (auto it = json->begin(); it != json->end(); ++it) members.push_back(it.key());
+  EXPECT_EQ(members, (std::vector<std::string>{"playerName", "country", "weekstring", "hasGoldMedal", "hasSliverMedal",
+                                               "hasBronzeMedal"}));
+}
+
+TEST_F(TopRunDataTest, NamesAreHeldToTwelveCharacters) {
+  TopRunData record;
+  record.playerName = "ThirteenChars";
+  EXPECT_NE(record.ToJson().find("\"ThirteenChar\""), std::string::npos);
+  record.ClampPlayerName("\xC3\xA9l\xC3\xA8ve-\xF0\x9F\x8F\x83-runner");  // counted in UTF-16 units
+  EXPECT_EQ(record.playerName, "\xC3\xA9l\xC3\xA8ve-\xF0\x9F\x8F\x83-run");
+  record.ClampPlayerName("abcdefghijk\xF0\x9F\x8F\x83");  // a pair is never split
+  EXPECT_EQ(record.playerName, "abcdefghijk");
+  record.ClampPlayerName("short");
+  EXPECT_EQ(record.playerName, "short");
+}
+
+TEST_F(TopRunDataTest, ADamagedRecordTextChangesNothing) {
+  TopRunData record;
+  record.playerName = "Keeper";
+  for (const char* text : {"", "{", "[1,2]", "{\"hasGoldMedal\":\"many\"}"}) {
+    EXPECT_THROW(record.Parse(text), engine::RecordError) << text;
+    EXPECT_EQ(record.playerName, "Keeper");
+  }
+  record.Parse("{\"hasGoldMedal\":2}");
+  EXPECT_EQ(record.hasGoldMedal, 2);
+  EXPECT_EQ(record.playerName, "Keeper");
+}
+
+TEST_F(TopRunDataTest, ChangingTheCountryTellsItsListeners) {
+  TopRunData record(true);
+  std::vector<std::string> heard;
+  record.onCountryChange.Add([&](std::string country) { heard.push_back(country); });
+  record.Country("DE");
+  record.Country("DE");
+  EXPECT_EQ(heard, (std::vector<std::string>{"DE"}));
+}
+
+TEST(TopRunListAdapterTest, RowsReadBackAndNamesCannotBreakTheirSeparators) {
+  auto rows = std::make_shared<std::vector<PlayerInfo>>();
+  rows->push_back({"Me", -1, 500, "DE"});
+  rows->push_back({"a,b;c", 1, 9000, "U;S"});
+  rows->push_back({"", 2, 8000, ""});
+  const TopRunListAdapter list(rows);
+  const std::string text = list.ToString();
+  EXPECT_EQ(text, "Me,-1,500,DE;a b c,1,9000,U S;,2,8000,");
+
+  TopRunListAdapter read;
+  read.PopulateFromString(text);
+  ASSERT_EQ(read.GetCount(), 3);
+  EXPECT_EQ(read.GetItem(1), (PlayerInfo{"a b c", 1, 9000, "U S"}));
+  EXPECT_EQ(read.GetItem(2).playerName, "");
+  EXPECT_EQ(read.GetItem(2).highestScore, 8000);
+}
+
+TEST(TopRunListAdapterTest, RowsThatDoNotReadAreLeftOut) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> names;
+  };
+  const std::vector<Case> cases = {
+      {"", {}},
+      {"A,1,2", {}},
+      {"A,1,2,US", {"A"}},
+      {"A,1,2,US,extra", {"A"}},
+      {"A,x,2,US;B,1,2,FR", {"B"}},
+      {"A,1,2,US;;B,1,2,FR;", {"A", "B"}},
+      {"Al,ice,1,2,US", {}},
+  };
+  for (const Case& c : cases) {
+    TopRunListAdapter list;
+    list.PopulateFromString(c.text);
+    std::vector<std::string> names;
+    for (int i = 0; i < list.GetCount(); ++i) names.push_back(list.GetItem(i).playerName);
+    EXPECT_EQ(names, c.names) << c.text;
+  }
+}
+
+TEST(TopRunListAdapterTest, ReadingReplacesTheListRatherThanChangingASharedOne) {
+  auto shared = std::make_shared<std::vector<PlayerInfo>>(std::vector<PlayerInfo>{{"Old", 1, 1, "DE"}});
+  TopRunListAdapter list(shared);
+  list.PopulateFromString("New,1,2,FR");
+  EXPECT_EQ(shared->front().playerName, "Old");
+  EXPECT_EQ(list.GetItem(0).playerName, "New");
+  PlayerInfo row{"Kept", 3, 4, "NL"};
+  EXPECT_FALSE(row.PopulateFromString("Bad,1,score,NL"));
+  EXPECT_EQ(row.playerName, "Kept");
+}
+
+}  // namespace

@@ -32,6 +32,8 @@ bool CharacterUnlocking::IsThemeUnlockedForCharacter(const CharacterOwnership& o
 int CharacterUnlocking::GetNeedFragmentsSum(const CharacterOwnership& owned) {
   int sum = 0;
   for (const auto& [character, themes] : CharacterThemes::characterCustomThemes) {
+    // Outfits listed under `none` belong to nobody and can never be unlocked.
+    if (character > Characters::CharacterType::quembar) continue;
     const std::vector<std::int32_t>* unlocked = owned.characterThemesUnlocked.Find(character);
     for (std::size_t i = 0; i < themes.size(); ++i) {
       if (!Listed(unlocked, static_cast<int>(i) + 1)) sum += themes[i].price;

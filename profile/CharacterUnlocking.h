@@ -1,5 +1,5 @@
 // Profile, tables and progression: the ownership rules of characters and outfits over what the
-// profile records, for the profile's own queries and the menu badge to share.
+// profile records; GameDataInfo answers its ownership queries and the menu badge through them.
 #pragma once
 
 #include <cstdint>

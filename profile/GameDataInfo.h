@@ -19,6 +19,7 @@
 #include "engine/Json.h"
 #include "profile/AttributeType.h"
 #include "profile/CelebrationReward.h"
+#include "profile/CharacterUnlocking.h"
 #include "profile/Characters.h"
 #include "profile/EnumText.h"
 #include "profile/Helmets.h"
@@ -312,6 +313,26 @@ class GameDataInfo {
   std::int32_t taskCompletedSum();
   void taskCompletedSum(std::int32_t value);
 
+  // Characters and outfits: what the player paid, owns and chose. Characters outside the table
+  // own nothing; payments towards them are refused.
+  bool IsCharacterTypeUnlock(Characters::CharacterType character) const;
+  std::int32_t GetCollectedAmount(Characters::CharacterType character) const;
+  // Adds to the paid amount without bound (saturating); badge, dirty, OnSymbolCollected.
+  void CollectCharacterPrice(Characters::CharacterType character, std::int32_t amount);
+  // Not below 0; no event and no dirty mark.
+  void DecreaseCollectedCharacterPrice(Characters::CharacterType character, std::int32_t amount);
+  bool IsFragmentUseful(Characters::CharacterType character) const;
+  // The price of every outfit still locked, whatever it is paid in; the chest roll reads it.
+  int GetNeedFragmentsSum() const;
+  bool IsThemeUnlockedForCharacter(Characters::CharacterType character, int index) const;
+  // Appends a new outfit index (1 and up); badge, dirty, OnCharacterOutfitUnlocked.
+  void UnlockCharacterTheme(Characters::CharacterType character, int index);
+  void UnlockHelmet(Helmets::HelmType type);
+  // The character badge: something locked costs strictly less than the player holds.
+  bool CanUnlockCharacterOrCTheme() const;
+  // 0 while no outfit is unlocked; otherwise the unlocked outfits plus the owned characters.
+  int HasUnlockedNumForCharacters() const;
+
   // The current character's last chosen outfit.
   std::int32_t currentThemeIndex() const { return GetIndexForLastSelectedTheme(CurrentCharacterType()); }
   void currentThemeIndex(std::int32_t value) { SetLastSelectedTheme(CurrentCharacterType(), value); }
@@ -319,6 +340,41 @@ class GameDataInfo {
   std::int32_t GetIndexForLastSelectedTheme(Characters::CharacterType character) const;
   // Only outfits above 0 are stored; always dirty.
   void SetLastSelectedTheme(Characters::CharacterType character, std::int32_t index);
+
+  // Task progress by slot: 0 to 2 the tasks of the current set, 3 to 22 the achievements.
+  static constexpr int TaskSlotCount = 3;
+  std::int32_t GetCurrentTaskProgress(int slot) const;
+  // Badge and dirty; a slot the profile has no room for is refused (logged).
+  void SetCurrentTaskProgress(int slot, std::int32_t progress);
+  // Starts another set: nothing when it is the current one; raises onScoreMultiplierChanged.
+  void InitCurrentTaskSet(int taskSet, int taskCount, bool resetProgress);
+  bool IncreaseCurrentTaskProgress(int slot, std::int32_t target);
+  bool GetCurrentAchievementAward(int index) const;
+  void SetCurrentAchivementReward(int index, bool value);
+  // Some achievement is complete and its reward still waits; the badge reads it.
+  bool hasAchievementFinishedButNotAward() const;
+
+  // Run completion, multipliers and the weekly best.
+  // The current task set + 1, within 1 .. 30.
+  std::int32_t rawMultiplier() const;
+  // Plus 5 with the score booster, doubled with double score.
+  std::int32_t scoreMultiplier() const;
+  // The bookkeeping of an endless run that ended: run counts, the save-me offer, whether the
+  // daily-login popup and the guide popups are due.
+  void RunCompleted();
+  // A score the server confirmed: raises the weekly best and lights the leaderboard badge.
+  void SetWeeklyHighestScore(std::int32_t score);
+  // The server's score for the player, which starts a new week at its value.
+  void ResetWeeklyHighestScore(std::int32_t score);
+  void BragCompleted() {}
+
+  // Today's daily-login streak; on a day after the last claim the claim flag clears, and a
+  // missed day sets the streak back to 0. Local calendar days; only the day of the year counts.
+  std::int32_t GetDailyLandingDaysInRow(bool& isToday);
+
+  // Consumables: a kind that is not consumable is refused (logged); silver chests stop at one
+  // more than the holder takes. Dirty and onPowerupAmountChanged.
+  void IncreaseUpgradeAmount(PropType kind, std::int32_t amount);
 
   // Read-only.
   std::int32_t currentTaskSet() const { return _currentTaskSet; }
@@ -378,6 +434,8 @@ class GameDataInfo {
   Characters::CharacterType CurrentCharacterType() const {
     return static_cast<Characters::CharacterType>(_currentCharacter);
   }
+  // The ownership rules read the profile through this view.
+  CharacterOwnership Ownership() const;
   // The setter rules; each returns whether it stored.
   template <class T>
   bool Change(T& field, const T& value) {

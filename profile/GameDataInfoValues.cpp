@@ -2,8 +2,8 @@
 // mark and change event.
 #include <algorithm>
 
-#include "profile/CharacterThemes.h"
 #include "profile/GameDataInfo.h"
+#include "profile/Saturating.h"
 
 using NotificationType = NotificationsObserver::NotificationType;
 
@@ -123,22 +123,8 @@ void GameDataInfo::pendingRewards(std::vector<CelebrationReward> value) { Always
 
 std::int32_t GameDataInfo::taskCompletedSum() {
   // Profiles from before the sum was kept start it from the task set they reached.
-  if (_taskCompletedSum == 0) _taskCompletedSum = _currentTaskSet + 1;
+  if (_taskCompletedSum == 0) _taskCompletedSum = SaturatingAdd(_currentTaskSet, 1);
   return _taskCompletedSum;
 }
 
 void GameDataInfo::taskCompletedSum(std::int32_t value) { _taskCompletedSum = value; }
-
-std::int32_t GameDataInfo::GetIndexForLastSelectedTheme(Characters::CharacterType character) const {
-  const std::int32_t* stored = _lastSelectedThemes.Find(character);
-  if (!stored) return 0;
-  const std::vector<CharacterTheme>* themes = CharacterThemes::TryGetCustomThemesForChar(character);
-  if (!themes || *stored > static_cast<std::int32_t>(themes->size())) return 0;
-  return *stored;
-}
-
-void GameDataInfo::SetLastSelectedTheme(Characters::CharacterType character, std::int32_t index) {
-  _lastSelectedThemes.Remove(character);
-  if (index > 0) _lastSelectedThemes.Set(character, index);
-  _dirty = true;
-}

@@ -1,0 +1,63 @@
+// Run core: the profile, task-engine and free-reward calls of the run core in one narrow place,
+// forwarded where the profile has them and hooked until its services land.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/Transform.h"
+#include "profile/Characters.h"
+#include "profile/Helmets.h"
+#include "profile/PropType.h"
+#include "profile/TaskTarget.h"
+
+// The kinds of reward the free-reward popup pays.
+enum class FreeRewardType : std::int32_t {
+  notset = 0,
+  coins = 1,
+  keys = 2,
+  viewcoins = 3,
+  viewkeys = 4,
+  doublecoins = 5,
+  headsprint = 6,
+  scorebooster = 7,
+  characterToken = 8,
+  cm = 9,
+  dc = 10,
+  ds = 11,
+  fp = 12,
+};
+
+class ProfileLink {
+ public:
+  using Callback = std::function<void()>;
+
+  // Filled by the services that answer them; cleared with every runtime.
+  struct Hooks {
+    std::function<void(Helmets::HelmType)> UnlockHelmet;
+    std::function<void(Characters::CharacterType, int amount)> CollectCharacterPrice;
+    std::function<void(TaskTarget, int magnitude, int ignoreSlot)> PlayerDidThis;
+    std::function<void(TaskTarget)> RemoveProgressForThis;
+    std::function<void(engine::Transform&)> OnChangeIsCharacterOnGround;
+    std::function<void(FreeRewardType, int amount, bool showAd, bool useCloseBtn, Callback getCallback,
+                       Callback closeCallback)>
+        SetFreeRewardType;
+    std::function<void(int slot)> SetFreeTime;
+  };
+  static Hooks& hooks();
+
+  // GameDataInfo.
+  static int GetUpgradeAmount(PropType type);
+  static int WatchvideoForCharacter();
+  static void SetWatchvideoForCharacter(int views);
+  static void UnlockHelmet(Helmets::HelmType type);
+  static void CollectCharacterPrice(Characters::CharacterType character, int amount);
+  // TasksManager.
+  static void PlayerDidThis(TaskTarget target, int magnitude, int ignoreSlot);
+  static void RemoveProgressForThis(TaskTarget target);
+  static void OnChangeIsCharacterOnGround(engine::Transform& runner);
+  // FreeRewardManager and WatchFreeViewSystem.
+  static void SetFreeRewardType(FreeRewardType type, int amount, bool showAd, bool useCloseBtn, Callback getCallback,
+                                Callback closeCallback);
+  static void SetFreeTime(int slot);
+};

@@ -1,0 +1,27 @@
+// Track, obstacles and power-ups: what the coin placers of a piece share: finding their pool, and
+// taking a coin from it to a place or giving coins back.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Component;
+class SceneObject;
+}  // namespace engine
+class SpawnObject;
+class SpawnPool;
+
+namespace coinplacer {
+
+// The pool of that name; warns when there is none (the placer then stays inert).
+SpawnPool* FindPool(const std::string& poolName, const engine::Component& placer);
+// A coin from `pool`, made a child of `parent`, put at `position` and told OnActivate.
+SpawnObject* Place(SpawnPool& pool, engine::SceneObject& parent, const engine::Vector3& position);
+// Tells each coin OnDeactivate, returns them all and empties the list.
+void ReturnAll(SpawnPool* pool, std::vector<engine::Handle<SpawnObject>>& coins);
+
+}  // namespace coinplacer

@@ -16,7 +16,7 @@ class SceneObject;
 class TrackPiece;
 
 // Fills `object` for its kind. The object is already named, placed (local to its parent), on its
-// layer, and holds the objects of the data's `children`.
+// layer, and holds the objects of its `children`.
 using TrackObjectBuilder = std::function<void(engine::SceneObject& object, const TrackObjectData& data)>;
 
 // Adds or replaces the builder of a kind (the pickups and the stairs register theirs this way).

@@ -194,3 +194,5 @@ void Character::HandleBackRun() {
   nextTimeCanBackRun = engine::Time::time() + backRunInterval;
   OnBackRun.Raise();
 }
+
+TrackPiece* Character::OnTrackPiece() const { return onTrackPiece.get(); }

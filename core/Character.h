@@ -62,7 +62,7 @@ class Character : public BasePlayer {
   // Above the height of a train roof.
   bool IsAboveGround() const;
   bool IsRunningOnGround() const;
-  TrackPiece* OnTrackPiece() const { return onTrackPiece.get(); }
+  TrackPiece* OnTrackPiece() const;
   void OnTrackPiece(TrackPiece* piece) { onTrackPiece.reset(piece); }
 
   void OnFrame() override;

@@ -17,6 +17,8 @@ using physics::kMaxSpan;
 using physics::SlotOf;
 
 PhysicsWorld::PhysicsWorld() : buckets_(kSlots) {
+  // Room for a laid piece's colliders in every slot up front, so a long run never grows a bucket.
+  for (auto& b : buckets_) b.reserve(32);
   live_.reserve(256);
   movers_.reserve(16);
   previous_.reserve(64);

@@ -106,6 +106,7 @@ TEST_F(TrackRunTest, TenMinutesOfRunningLayAndRecycleTheTrack) {
   EXPECT_TRUE(trains);
   EXPECT_TRUE(transitions);
   EXPECT_TRUE(laidNames.count("Tutorial"));
+  for (const auto& e : log.Entries()) if (e.level != engine::LogLevel::Info) ADD_FAILURE() << e.message;
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
 }

@@ -1,4 +1,5 @@
-// The runner executable's driver: boots the start scene and steps frames at a fixed frame time.
+// The runner executable's driver: the options, then a headless session stepped at a fixed frame
+// time until its bound, its script's quit or a failure.
 #include "app/Driver.h"
 
 #include <chrono>
@@ -7,8 +8,6 @@
 #include <string_view>
 
 #include "app/ProfileDump.h"
-#include "content/Content.h"
-#include "engine/Log.h"
 #include "engine/Runtime.h"
 
 namespace {
@@ -36,14 +35,18 @@ bool ParseDouble(std::string_view s, double& out) {
 }  // namespace
 
 std::string DriverUsage() {
-  return "usage: runner [options]\n"
-         "  --frames N      stop after N frames\n"
-         "  --seconds S     stop after S simulated seconds (default 60 when no bound is given)\n"
-         "  --data-dir D    keep the save files and preferences in D\n"
-         "  --frame-time T  seconds per frame (default 1/60)\n"
-         "  --seed N        random seed (default 12345)\n"
-         "  --dump-profile  print the saved profile as JSON and exit (writes nothing)\n"
-         "  --help          this text\n";
+  return std::string(
+             "usage: runner [options]\n"
+             "  --frames N      stop after N frames\n"
+             "  --seconds S     stop after S simulated seconds (default 60 when no bound is given)\n"
+             "  --script FILE   feed the run the timed input of FILE (see below)\n"
+             "  --data-dir D    keep the save files and preferences in D\n"
+             "  --frame-time T  seconds per frame (default 1/60)\n"
+             "  --seed N        random seed (default 12345)\n"
+             "  --dump-profile  print the saved profile as JSON and exit (writes nothing)\n"
+             "  --help          this text\n") +
+         ScriptFormatHelp() +
+         "exit status: 0 done, 1 the game could not boot or run (message on stderr), 2 bad option or script\n";
 }
 
 std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::string& error) {
@@ -80,6 +83,10 @@ std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::stri
       if (!value(v)) return std::nullopt;
       if (!ParseInt(v, n)) { error = "--seed takes a whole number, not '" + std::string(v) + "'"; return std::nullopt; }
       o.seed = static_cast<std::uint64_t>(n);
+    } else if (a == "--script") {
+      if (!value(v)) return std::nullopt;
+      if (v.empty()) { error = "--script needs a file"; return std::nullopt; }
+      o.scriptPath = std::string(v);
     } else if (a == "--data-dir") {
       if (!value(v)) return std::nullopt;
       if (v.empty()) { error = "--data-dir needs a folder"; return std::nullopt; }
@@ -106,24 +113,37 @@ int RunDriver(int argc, char** argv) {
   }
   if (o.dumpProfile) return DumpProfile(o.dataDir, o.seed);
 
+  Script script;
+  if (!o.scriptPath.empty()) {
+    std::optional<Script> loaded = LoadScript(o.scriptPath, o.frameTime, error);
+    if (!loaded) {
+      std::fprintf(stderr, "runner: %s\n", error.c_str());
+      return 2;
+    }
+    script = std::move(*loaded);
+  }
+
   engine::RuntimeOptions ro;
   ro.seed = o.seed;
   ro.dataDir = o.dataDir;
   engine::Runtime runtime(ro);
-  RegisterContent(runtime.resources);
-  runtime.resources.LoadScene(kStartSceneName);
-
-  std::int64_t maxFrames = o.frames.value_or(-1);
-  double maxSeconds = o.seconds.value_or(o.frames ? -1.0 : kDefaultSeconds);
+  DriverSession session(runtime, o.frameTime, std::move(script), stdout);
   const auto wallStart = std::chrono::steady_clock::now();
-  std::int64_t frames = 0;
-  while ((maxFrames < 0 || frames < maxFrames) && (maxSeconds < 0 || runtime.time.unscaledTime + 1e-9 < maxSeconds)) {
-    runtime.Step(o.frameTime);
-    ++frames;
+  if (session.Boot()) {
+    const std::int64_t maxFrames = o.frames.value_or(-1);
+    const double maxSeconds = o.seconds.value_or(o.frames ? -1.0 : kDefaultSeconds);
+    while ((maxFrames < 0 || session.frames() < maxFrames) &&
+           (maxSeconds < 0 || runtime.time.unscaledTime + 1e-9 < maxSeconds) && session.Step()) {
+    }
+    runtime.Quit();
+    session.PrintSummary(stdout);
   }
-  runtime.Quit();
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-  std::printf("frames %lld, simulated %.3f s, wall %.3f s\n", static_cast<long long>(frames), runtime.time.unscaledTime,
-              wall);
+  std::printf("frames %lld, simulated %.3f s, wall %.3f s\n", static_cast<long long>(session.frames()),
+              runtime.time.unscaledTime, wall);
+  if (session.failed()) {
+    std::fprintf(stderr, "runner: %s\n", session.failure().c_str());
+    return 1;
+  }
   return 0;
 }

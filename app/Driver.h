@@ -1,9 +1,19 @@
-// The runner executable's driver: options, the runtime, the start scene and the frame loop.
+// The runner executable's driver: options, the headless session (boot, scripted frames, checks,
+// progress and summary) and the frame loop.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
+
+#include "app/Script.h"
+
+namespace engine {
+class ResourceStore;
+class Runtime;
+}  // namespace engine
 
 struct DriverOptions {
   std::optional<std::int64_t> frames;
@@ -13,9 +23,73 @@ struct DriverOptions {
   std::uint64_t seed = 12345;
   bool help = false;
   bool dumpProfile = false;
+  std::string scriptPath;
 };
 
 // Parses the command line; on a bad option returns none and fills `error`.
 std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::string& error);
 std::string DriverUsage();
 int RunDriver(int argc, char** argv);
+
+// What the run shows at a moment: the phase and the current run's figures.
+struct RunReport {
+  const char* phase = "loading";
+  int meters = 0;
+  float speed = 0;
+  int coins = 0;
+  int score = 0;
+  // What ended the last run; none while it goes on.
+  const char* cause = nullptr;
+};
+RunReport CurrentRunReport();
+
+// One headless session in a runtime: the content booted into the start scene, then frames with
+// the script's input. It ends on the script's quit or on a failure it can name (a scene that is
+// missing or never loads, a main menu or heads-up display that does not show).
+class DriverSession {
+ public:
+  using ContentRegistrar = std::function<void(engine::ResourceStore&)>;
+
+  // Progress lines go to `progress` every 10 simulated seconds (none when null).
+  DriverSession(engine::Runtime& runtime, double frameTime, Script script = {}, std::FILE* progress = nullptr,
+                ContentRegistrar registrar = {});
+
+  // Registers the content and loads the start scene; false when a scene is missing.
+  bool Boot();
+  // One frame: the script's input, the frame, the checks. False once the session has ended.
+  bool Step();
+
+  bool ended() const { return quit_ || failed(); }
+  bool quit() const { return quit_; }
+  bool failed() const { return !failure_.empty(); }
+  const std::string& failure() const { return failure_; }
+  std::int64_t frames() const { return frames_; }
+  bool menuShown() const { return menuShown_; }
+  void PrintSummary(std::FILE* out) const;
+
+  // Simulated seconds the game scene may take to load, and the main menu to show after it.
+  static constexpr double kLoadTimeout = 10;
+  static constexpr double kMenuTimeout = 5;
+  static constexpr double kProgressEvery = 10;
+
+ private:
+  bool HandleCommand(ScriptAction action);
+  bool PressEndlessStart();
+  void CheckBoot();
+  void Fail(std::string message) {
+    if (failure_.empty()) failure_ = std::move(message);
+  }
+
+  engine::Runtime& runtime_;
+  double frameTime_;
+  ScriptPlayer player_;
+  ScriptPlayer::CommandHandler handler_;
+  std::FILE* progress_;
+  ContentRegistrar registrar_;
+  std::int64_t frames_ = 0;
+  double loadedAt_ = -1;
+  bool menuShown_ = false;
+  bool quit_ = false;
+  double nextProgress_ = kProgressEvery;
+  std::string failure_;
+};

@@ -1,10 +1,17 @@
 // The scene contract: the registry of scenes and templates built in code.
 #include "content/Content.h"
 
+#include "content/GameScene.h"
+#include "content/RunnerContent.h"
+#include "content/ScreenTemplates.h"
+#include "content/StartScene.h"
+#include "content/TrackContent.h"
 #include "engine/Resources.h"
-#include "engine/Scene.h"
 
 void RegisterContent(engine::ResourceStore& resources) {
-  // The start scene holds what launches the game; it grows with the game.
-  resources.RegisterScene(kStartSceneName, [](engine::Scene& scene) { engine::SceneObject::CreateIn(scene, "Launch"); }, 0);
+  RegisterStartScene(resources, kStartSceneName, kStartSceneBuildIndex);
+  RegisterGameScene(resources, kGameSceneBuildIndex);
+  RegisterRunnerModel(resources, RunnerClipLengths{});
+  RegisterTrackTemplates(resources);
+  RegisterScreenTemplates(resources);
 }

@@ -4,10 +4,13 @@
 
 #include "profile/PropType.h"
 
+// Shared between the run statistics, which count it down, and the attachment that registered it,
+// which ends when it runs out; so it is held by shared pointer and never copied into the list.
 class ActiveProp {
  public:
   PropType type = PropType::_notset;
-  // Goes below 0 while the hover board cools down.
+  // Seconds left; goes below 0 while the hover board cools down.
   float timeLeft = 0;
+  // Game time of the start.
   float timeActivated = 0;
 };

@@ -11,6 +11,8 @@
 void BaseGameManager::OnCreated() {
   character.reset(Character::Instance());
   characterCamera.reset(CharacterCamera::Instance());
+  if (Character* runner = character.get())
+    if (CharacterModel* model = runner->characterModel.get()) characterAnimation = model->characterAnimation;
   game.reset(Game::Instance());
   track.reset(Track::Instance());
 }

@@ -202,8 +202,13 @@ engine::Routine Running::Begin() {
 
     if (transitionFromRevive) {
       transitionFromRevive = false;
-      if (UIScreenController* screens = UIScreenController::Instance())
-        if (auto* hud = dynamic_cast<IngameScreen*>(screens->GetScreenFromCache("IngameUI"))) hud->SetCountDown();
+      UIScreenController* screens = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+      auto* hud = screens ? dynamic_cast<IngameScreen*>(screens->GetScreenFromCache("IngameUI")) : nullptr;
+      // Only a shown display counts down; without one nothing would ever lift the pause.
+      if (hud && hud->isActive)
+        hud->SetCountDown();
+      else
+        controller->TriggerPause(false, false);
       co_yield nullptr;
       co_yield nullptr;
       continue;

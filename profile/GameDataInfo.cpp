@@ -11,6 +11,7 @@
 #include "engine/Storage.h"
 #include "profile/FileUtil.h"
 #include "profile/Globals.h"
+#include "profile/RunCoreLink.h"
 
 using Vornu::Common::FileUtil;
 using Key = GameDataInfo::Key;
@@ -159,6 +160,7 @@ GameDataInfo& GameDataInfo::Instance() {
   created->Load();
   _instance = std::move(created);
   engine::Runtime::Current().AddResetHook([] { _instance.reset(); });
+  RunCoreLink::Connect();
   return *_instance;
 }
 

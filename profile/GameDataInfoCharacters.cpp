@@ -1,6 +1,7 @@
 // Profile, tables and progression: what the player owns of the roster: amounts paid towards
 // characters, unlocked outfits and boards, the last chosen outfits, and the character badge.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/Log.h"
@@ -40,7 +41,8 @@ void GameDataInfo::CollectCharacterPrice(Characters::CharacterType character, st
 void GameDataInfo::DecreaseCollectedCharacterPrice(Characters::CharacterType character, std::int32_t amount) {
   const auto index = static_cast<std::size_t>(character);
   if (index >= _collectedCharacterPrice.size()) return;
-  _collectedCharacterPrice[index] = std::max(SaturatingAdd(_collectedCharacterPrice[index], -amount), 0);
+  const std::int64_t left = static_cast<std::int64_t>(_collectedCharacterPrice[index]) - amount;
+  _collectedCharacterPrice[index] = static_cast<std::int32_t>(std::clamp<std::int64_t>(left, 0, INT32_MAX));
 }
 
 bool GameDataInfo::IsFragmentUseful(Characters::CharacterType character) const {

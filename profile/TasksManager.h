@@ -83,7 +83,8 @@ class TasksManager {
   // What a report reads of a slot, copied out of the slot arrays: a completion inside a report
   // can refill them, so no reference into them is held across one.
   struct SlotRule {
-    bool counted = false;  // the slot holds a task whose kind has a template
+    bool present = false;  // the slot holds a task (a short table leaves slots empty)
+    bool counted = false;  // ... and its kind has a template
     TaskTarget target = TaskTarget::None;
     bool singleRun = false;
     bool completeIfLess = false;
@@ -118,7 +119,7 @@ class TasksManager {
   std::array<SlotRule, SLOT_COUNT> _rules{};
   int _repeatableCount = 0;
   int _tasksInSet = 0;  // task slots the current set fills (a short set fills fewer than three)
-  bool _slotsFilled = false;
+  bool _taskSlotsFilled = false;
   bool _achievementsFilled = false;
   // Counts set starts, so a run's end can tell the set it played from one it just started.
   std::uint32_t _setsStarted = 0;

@@ -231,6 +231,14 @@ class ProfileTest : public ::testing::Test {
     Vornu::Common::FileUtil::Save(SavePath(), payload, kTestSalt, 0, -1, GameDataInfo::Redundancy, GameDataInfo::Slots);
   }
   void StoreKeys(const GameDataInfo::KeyDictionary& keys) { StorePayload(Payload(keys)); }
+  // The profile of the next launch, saved with these values and the others missing.
+  GameDataInfo& LoadedWith(const std::vector<std::pair<GameDataInfo::Key, std::string>>& values) {
+    GameDataInfo::KeyDictionary keys;
+    for (const auto& [key, value] : values) keys.Set(key, value);
+    StoreKeys(keys);
+    Restart();
+    return GameDataInfo::Instance();
+  }
 
  private:
   void Start() {

@@ -1,20 +1,56 @@
-// Screens and popups: the paid save-me.
+// Screens and popups: the save-me payment and the paid revive.
 #include "ui/screens/SaveMeButton.h"
 
+#include "core/Game.h"
+#include "core/ProfileLink.h"
+#include "core/Revive.h"
 #include "core/SaveMeManager.h"
 #include "engine/Log.h"
+#include "profile/GameDataInfo.h"
+#include "services/QueltSdk.h"
+#include "services/RewardAdId.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/IngameScreen.h"
 
+namespace {
+void TellButtonClicked() {
+  if (Game* game = Game::Instance()) game->wasButtonClicked = true;
+}
+}  // namespace
+
+void SaveMeButton::OnEnabled() {
+  if (TextLabel* price = saveMePrice.get()) price->SetNumber(SaveMeManager::GetNumberOfKeysToSaveMe());
+}
+
+void SaveMeButton::OnClick() {
+  TellButtonClicked();
+  GameDataInfo& profile = GameDataInfo::Instance();
+  const int price = SaveMeManager::GetNumberOfKeysToSaveMe();
+  if (profile.amountOfKeys() < price) return;
+  profile.amountOfKeys(profile.amountOfKeys() - price);
+  ProfileLink::PlayerDidThis(TaskTarget::SpendKeys, price, -1);
+  ReviveGameSuc();
+}
+
+void SaveMeButton::WatchVideoOnClick() {
+  TellButtonClicked();
+  QueltSdk& bridge = QueltSdk::Instance();
+  if (bridge.HasRewardAd())
+    bridge.ShowRewardAd(static_cast<int>(RewardAdId::SaveMe));
+  else
+    engine::Log::Warning("SaveMeButton: no rewarded video is loaded");
+}
+
 void SaveMeButton::ReviveGameSuc() {
-  UIScreenController* screens = UIScreenController::Instance();
-  if (screens && screens->GetTopScreenName() == "IngameUI") {
-    if (auto* hud = dynamic_cast<IngameScreen*>(screens->GetScreenFromCache("IngameUI")))
-      hud->SetPauseButtonVisibility(true);
-    else
-      engine::Log::Error("IngameScreen == NULL");
-  }
-  if (screens) screens->ClosePopup(nullptr);
+  IngameScreen::SetPauseButtonVisibilityOnTop(true);
+  if (Revive* reviver = Revive::Instance())
+    reviver->StartRoutine(reviver->ReviveNow(false));
+  else
+    engine::Log::Warning("SaveMeManager: reviveInstance is null");
+  SaveMeManager::IncrementNumberOfUsedKeys();
+  // The video's payout has closed the popup already; a popup queued behind it stays.
+  if (UIScreenController* screens = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr)
+    if (screens->GetCurrentPopupName() == "SaveMePopup") screens->ClosePopup(nullptr);
   SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME = false;
   SaveMeManager::IS_PURCHASE_RUNNING_INGAME = false;
 }

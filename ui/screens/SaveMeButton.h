@@ -1,11 +1,24 @@
-// Screens and popups: the save-me popup's buttons. The paid save-me's screen side stands here;
-// the revive it starts and the price it doubles come with the revive issue.
+// Screens and popups: the save-me popup's key and video buttons, and the paid save-me they lead to.
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
+#include "ui/screens/TextLabel.h"
+
+class SaveMePopup;
 
 class SaveMeButton : public engine::Component {
  public:
-  // The keys were paid or the video finished.
+  // The key button: pays the price when the profile holds it, then revives.
+  void OnClick();
+  // The video button: a rewarded video with the save-me reward id; the game controller revives
+  // when it has been watched to its end.
+  void WatchVideoOnClick();
+  // The keys were paid or the video finished: the runner is revived and the price doubles.
   static void ReviveGameSuc();
+
+  void OnEnabled() override;
+
+  engine::Handle<TextLabel> saveMePrice;
+  engine::Handle<SaveMePopup> saveMePopup;
 };

@@ -1,0 +1,160 @@
+// The runner executable: the headless session: boot checks, the script's commands, the progress
+// lines and the run summary.
+#include <cstdio>
+#include <string>
+
+#include "app/Driver.h"
+#include "content/Content.h"
+#include "content/ScreenTemplates.h"
+#include "core/Game.h"
+#include "core/GameStats.h"
+#include "core/LoadScene.h"
+#include "core/SaveMeManager.h"
+#include "engine/Runtime.h"
+#include "ui/framework/UIScreenController.h"
+#include "ui/screens/FreeViewBox.h"
+
+namespace {
+
+constexpr const char* kMainMenu = "FrontUI";
+constexpr const char* kGameOver = "EndlessGameoverUI";
+constexpr const char* kHeadsUpDisplay = "IngameUI";
+
+UIScreenController* Screens() { return UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr; }
+
+const char* PhaseOf(const Game* game) {
+  if (!game) return LoadScene::finished ? "starting" : "loading";
+  if (game->IsInTopMenu.Value()) return "menu";
+  if (game->IsDead()) return "dead";
+  if (game->IsInRunningMode()) return "running";
+  if (game->IsInFlypackMode()) return "jet pack";
+  if (game->IsInSpringJumpMode()) return "spring jump";
+  return "intro";
+}
+
+const char* CauseOf(BasePlayer::CriticalHitType hit) {
+  switch (hit) {
+    case BasePlayer::CriticalHitType::HitObstacle: return "hit an obstacle";
+    case BasePlayer::CriticalHitType::DoubleStumble: return "stumbled twice";
+    case BasePlayer::CriticalHitType::MovingTrain: return "hit a moving train";
+    case BasePlayer::CriticalHitType::FallIntoWater: return "fell into water";
+    case BasePlayer::CriticalHitType::None: break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+RunReport CurrentRunReport() {
+  RunReport report;
+  const Game* game = Game::Instance();
+  report.phase = PhaseOf(game);
+  if (!game) return report;
+  const GameStats& stats = GameStats::Instance();
+  report.meters = static_cast<int>(stats.meters);
+  report.coins = static_cast<std::int32_t>(stats.coins);
+  report.score = stats.score;
+  report.speed = game->CurrentSpeed();
+  if (game->IsDead()) report.cause = CauseOf(game->HitType());
+  return report;
+}
+
+DriverSession::DriverSession(engine::Runtime& runtime, double frameTime, Script script, std::FILE* progress,
+                             ContentRegistrar registrar)
+    : runtime_(runtime),
+      frameTime_(frameTime),
+      player_(std::move(script)),
+      handler_([this](ScriptAction action) { return HandleCommand(action); }),
+      progress_(progress),
+      registrar_(registrar ? std::move(registrar) : ContentRegistrar(RegisterContent)) {}
+
+bool DriverSession::Boot() {
+  registrar_(runtime_.resources);
+  if (!runtime_.resources.HasScene(kStartSceneName))
+    Fail(std::string("no start scene \"") + kStartSceneName + "\" is registered");
+  else if (!runtime_.resources.HasScene(kGameSceneName))
+    Fail(std::string("no game scene \"") + kGameSceneName + "\" is registered");
+  else if (!runtime_.resources.LoadScene(kStartSceneName))
+    Fail(std::string("the start scene \"") + kStartSceneName + "\" did not load");
+  return !failed();
+}
+
+bool DriverSession::Step() {
+  if (ended()) return false;
+  player_.BeforeFrame(frames_, runtime_.input, handler_);
+  if (ended()) return false;
+  runtime_.Step(frameTime_);
+  ++frames_;
+  CheckBoot();
+  if (progress_ && runtime_.time.unscaledTime + 1e-9 >= nextProgress_) {
+    const RunReport report = CurrentRunReport();
+    std::fprintf(progress_, "%8.1f s  %-11s distance %6d m  speed %6.1f\n", runtime_.time.unscaledTime, report.phase,
+                 report.meters, report.speed);
+    std::fflush(progress_);
+    nextProgress_ += kProgressEvery;
+  }
+  return !ended();
+}
+
+void DriverSession::CheckBoot() {
+  const double now = runtime_.time.unscaledTime;
+  if (!LoadScene::finished) {
+    if (now > kLoadTimeout)
+      Fail(std::string("the game scene \"") + kGameSceneName + "\" did not finish loading in " +
+           std::to_string(static_cast<int>(kLoadTimeout)) + " s");
+    return;
+  }
+  if (menuShown_) return;
+  if (loadedAt_ < 0) loadedAt_ = now;
+  UIScreenController* screens = Screens();
+  if (screens && screens->GetTopScreenName() == kMainMenu) {
+    menuShown_ = true;
+    return;
+  }
+  if (now - loadedAt_ <= kMenuTimeout) return;
+  if (!Game::Instance())
+    Fail(std::string("the game scene \"") + kGameSceneName + "\" holds no game controller");
+  else if (!screens)
+    Fail(std::string("the game scene \"") + kGameSceneName + "\" holds no screen stack");
+  else
+    Fail(std::string("the main menu \"") + kMainMenu + "\" did not show (template \"" + ScreenTemplatePath(kMainMenu) +
+         "\" missing or without its screen)");
+}
+
+bool DriverSession::HandleCommand(ScriptAction action) {
+  if (action == ScriptAction::Quit) {
+    quit_ = true;
+    return true;
+  }
+  // The start button is on the main menu and the replay button on the game-over screen: the
+  // command waits until one of them shows.
+  const Game* game = Game::Instance();
+  const UIScreenController* screens = Screens();
+  if (!menuShown_ || !game || !game->IsInTopMenu.Value() || !screens) return false;
+  const std::string& top = screens->GetTopScreenName();
+  if (top != kMainMenu && top != kGameOver) return false;
+  return PressEndlessStart();
+}
+
+// What the main menu's endless start button (and the game-over screen's replay) does.
+bool DriverSession::PressEndlessStart() {
+  Game* game = Game::Instance();
+  UIScreenController* screens = Screens();
+  UIScreenController::isGetBtnPressed = true;
+  game->SetGameManager(true);
+  SaveMeManager::ResetSaveMeForNewRun();
+  game->StartNewRun();
+  if (FreeViewBox* box = game->box.get()) box->OnIntroRun();
+  screens->PushScreen(kHeadsUpDisplay);
+  if (screens->GetTopScreenName() != kHeadsUpDisplay)
+    Fail(std::string("the heads-up display \"") + kHeadsUpDisplay + "\" did not show (template \"" +
+         ScreenTemplatePath(kHeadsUpDisplay) + "\" missing or without its screen)");
+  return true;
+}
+
+void DriverSession::PrintSummary(std::FILE* out) const {
+  const RunReport report = CurrentRunReport();
+  std::fprintf(out, "run: %s, distance %d m, coins %d, score %d, speed %.1f%s%s\n", report.phase, report.meters,
+               report.coins, report.score, report.speed, report.cause ? ", ended: " : "",
+               report.cause ? report.cause : "");
+}

@@ -1,0 +1,294 @@
+// The runner executable: reading and playing input scripts.
+#include "app/Script.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/Screen.h"
+
+namespace {
+
+// Beyond a year of play a time is taken for a typo.
+constexpr double kLongestSeconds = 365.0 * 24 * 3600;
+// A script is typed by hand; anything this large is some other file.
+constexpr std::uintmax_t kLargestScript = 16u * 1024 * 1024;
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// A word of the script as it may appear in a message: short, printable.
+std::string Shown(std::string_view word) {
+  constexpr std::size_t kLongest = 40;
+  std::string out;
+  for (char c : word.substr(0, kLongest)) out += std::isprint(static_cast<unsigned char>(c)) ? c : '?';
+  if (word.size() > kLongest) out += "...";
+  return out;
+}
+
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    std::size_t start = i;
+    while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    if (i > start) words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+bool Number(std::string_view text, double& out) {
+  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.')) return false;
+  std::string copy(text);
+  char* end = nullptr;
+  out = std::strtod(copy.c_str(), &end);
+  return *end == '\0' && std::isfinite(out);
+}
+
+// "2.5", "2.5s", "@150", "+0.5", "+0.5s", "+@10".
+bool ParseTime(std::string_view word, double frameTime, ScriptCommand& command) {
+  command.relative = !word.empty() && word[0] == '+';
+  if (command.relative) word.remove_prefix(1);
+  double value = 0;
+  if (!word.empty() && word[0] == '@') {
+    if (!Number(word.substr(1), value) || value != std::floor(value) || value > kLongestSeconds / frameTime) return false;
+    command.frame = static_cast<std::int64_t>(value);
+    return true;
+  }
+  if (!word.empty() && (word.back() == 's' || word.back() == 'S')) word.remove_suffix(1);
+  if (!Number(word, value) || value > kLongestSeconds) return false;
+  // A command at time t runs before the first frame that starts at or after t.
+  command.frame = static_cast<std::int64_t>(std::ceil(value / frameTime - 1e-6));
+  return true;
+}
+
+struct KeyName {
+  const char* name;
+  engine::Key key;
+};
+constexpr KeyName kKeyNames[] = {
+    {"escape", engine::Key::Escape}, {"home", engine::Key::Home},         {"back", engine::Key::Back},
+    {"space", engine::Key::Space},   {"return", engine::Key::Return},     {"up", engine::Key::UpArrow},
+    {"down", engine::Key::DownArrow}, {"left", engine::Key::LeftArrow},   {"right", engine::Key::RightArrow},
+};
+
+std::optional<engine::Key> ParseKey(std::string_view word) {
+  const std::string name = Lower(word);
+  for (const KeyName& k : kKeyNames)
+    if (name == k.name) return k.key;
+  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
+    return static_cast<engine::Key>(static_cast<int>(engine::Key::A) + (name[0] - 'a'));
+  if (name.size() >= 2 && name[0] == 'f') {
+    double n = 0;
+    if (Number(name.substr(1), n) && n >= 1 && n <= 12 && n == std::floor(n))
+      return static_cast<engine::Key>(static_cast<int>(engine::Key::F1) + static_cast<int>(n) - 1);
+  }
+  return std::nullopt;
+}
+
+// Fills the command's action from the words after the time; an error text otherwise.
+std::string ParseAction(const std::vector<std::string_view>& words, ScriptCommand& command) {
+  const std::string verb = Lower(words[1]);
+  std::size_t used = 2;
+  if (verb == "swipe") {
+    if (words.size() < 3) return "'swipe' needs a direction: up, down, left or right";
+    const std::string direction = Lower(words[2]);
+    if (direction == "up")
+      command.action = ScriptAction::SwipeUp;
+    else if (direction == "down")
+      command.action = ScriptAction::SwipeDown;
+    else if (direction == "left")
+      command.action = ScriptAction::SwipeLeft;
+    else if (direction == "right")
+      command.action = ScriptAction::SwipeRight;
+    else
+      return "'" + Shown(words[2]) + "' is no swipe direction (up, down, left or right)";
+    used = 3;
+  } else if (verb == "tap") {
+    command.action = ScriptAction::Tap;
+  } else if (verb == "double") {
+    if (words.size() < 3 || Lower(words[2]) != "tap") return "'double' goes with 'tap': double tap";
+    command.action = ScriptAction::DoubleTap;
+    used = 3;
+  } else if (verb == "key") {
+    if (words.size() < 3) return "'key' needs a key name (escape, home, back, space, return, up, down, left, right, a-z, f1-f12)";
+    const std::optional<engine::Key> key = ParseKey(words[2]);
+    if (!key) return "unknown key '" + Shown(words[2]) + "' (escape, home, back, space, return, up, down, left, right, a-z, f1-f12)";
+    command.action = ScriptAction::Key;
+    command.key = *key;
+    used = 3;
+  } else if (verb == "start") {
+    command.action = ScriptAction::Start;
+  } else if (verb == "quit") {
+    command.action = ScriptAction::Quit;
+  } else {
+    return "unknown command '" + Shown(words[1]) + "' (swipe, tap, double tap, key, start, quit)";
+  }
+  if (words.size() > used) return "unexpected '" + Shown(words[used]) + "' after the command";
+  return {};
+}
+
+}  // namespace
+
+const char* ScriptFormatHelp() {
+  return "script: one command per line, '#' starts a comment:\n"
+         "  TIME swipe up|down|left|right | tap | double tap | key NAME | start | quit\n"
+         "  TIME: 2.5 or 2.5s (simulated seconds), @150 (frame), +0.5 or +@10 (after the previous command)\n"
+         "  start waits for the main menu or the game-over screen, then starts an endless run;\n"
+         "  quit ends the session\n";
+}
+
+std::optional<Script> ParseScript(std::string_view text, double frameTime, std::string& error) {
+  Script script;
+  std::int64_t lastAbsolute = 0;
+  int lineNumber = 0;
+  std::size_t at = 0;
+  while (at <= text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(at, end - at);
+    at = end + 1;
+    ++lineNumber;
+    if (const std::size_t comment = line.find('#'); comment != std::string_view::npos) line = line.substr(0, comment);
+    const std::vector<std::string_view> words = Words(line);
+    if (words.empty()) continue;
+    const std::string where = "line " + std::to_string(lineNumber) + ": ";
+    ScriptCommand command;
+    command.line = lineNumber;
+    if (!ParseTime(words[0], frameTime, command)) {
+      error = where + "'" + Shown(words[0]) +
+              "' is no time (2.5 or 2.5s for seconds, @150 for a frame, +0.5 or +@10 after the previous command)";
+      return std::nullopt;
+    }
+    if (words.size() < 2) {
+      error = where + "a time needs a command after it";
+      return std::nullopt;
+    }
+    if (std::string problem = ParseAction(words, command); !problem.empty()) {
+      error = where + problem;
+      return std::nullopt;
+    }
+    if (!command.relative) {
+      if (command.frame < lastAbsolute) {
+        error = where + "'" + Shown(words[0]) + "' comes before the time of an earlier line";
+        return std::nullopt;
+      }
+      lastAbsolute = command.frame;
+    }
+    script.commands.push_back(command);
+  }
+  return script;
+}
+
+std::optional<Script> LoadScript(const std::string& path, double frameTime, std::string& error) {
+  std::error_code ec;
+  const bool regular = std::filesystem::is_regular_file(path, ec);
+  std::ifstream file(path, std::ios::binary);
+  if (!regular || !file) {
+    error = "cannot read the script '" + path + "'";
+    return std::nullopt;
+  }
+  if (std::filesystem::file_size(path, ec) > kLargestScript) {
+    error = "the script '" + path + "' is larger than " + std::to_string(kLargestScript / (1024 * 1024)) + " MB";
+    return std::nullopt;
+  }
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::optional<Script> script = ParseScript(text, frameTime, error);
+  if (!script) error = "script '" + path + "' " + error;
+  return script;
+}
+
+// ---- Playing ------------------------------------------------------------------------------
+
+ScriptPlayer::ScriptPlayer(Script script) : commands_(std::move(script.commands)) {
+  fingers_.reserve(commands_.size() * (kSwipeMoves + 2));
+  keys_.reserve(commands_.size() * 2);
+}
+
+bool ScriptPlayer::done() const {
+  return next_ >= commands_.size() && nextFinger_ >= fingers_.size() && nextKey_ >= keys_.size();
+}
+
+void ScriptPlayer::BeforeFrame(std::int64_t frame, engine::InputState& input, const CommandHandler& handler) {
+  while (next_ < commands_.size()) {
+    const ScriptCommand& command = commands_[next_];
+    const std::int64_t due = command.relative ? lastRun_ + command.frame : command.frame;
+    if (due > frame) break;
+    if ((command.action == ScriptAction::Start || command.action == ScriptAction::Quit) &&
+        !(handler && handler(command.action)))
+      break;
+    Run(command, frame);
+    lastRun_ = frame;
+    ++next_;
+  }
+  for (; nextFinger_ < fingers_.size() && fingers_[nextFinger_].frame <= frame; ++nextFinger_) {
+    const FingerEvent& event = fingers_[nextFinger_];
+    switch (event.step) {
+      case FingerStep::Down: input.FingerDown(0, event.position); break;
+      case FingerStep::Move: input.FingerMove(0, event.position); break;
+      case FingerStep::Up: input.FingerUp(0); break;
+    }
+  }
+  for (; nextKey_ < keys_.size() && keys_[nextKey_].frame <= frame; ++nextKey_) {
+    const KeyEvent& event = keys_[nextKey_];
+    if (event.down)
+      input.PressKey(event.key);
+    else
+      input.ReleaseKey(event.key);
+  }
+}
+
+void ScriptPlayer::Run(const ScriptCommand& command, std::int64_t frame) {
+  switch (command.action) {
+    case ScriptAction::SwipeUp: QueueSwipe(frame, {0, 1}); break;
+    case ScriptAction::SwipeDown: QueueSwipe(frame, {0, -1}); break;
+    case ScriptAction::SwipeLeft: QueueSwipe(frame, {-1, 0}); break;
+    case ScriptAction::SwipeRight: QueueSwipe(frame, {1, 0}); break;
+    case ScriptAction::Tap: QueueTap(frame); break;
+    case ScriptAction::DoubleTap:
+      QueueTap(frame);
+      QueueTap(frame);
+      break;
+    case ScriptAction::Key: {
+      // A key is held for one frame; the next press waits for its release to be seen.
+      const std::int64_t down = frame > keyFree_ ? frame : keyFree_;
+      keys_.push_back({down, command.key, true});
+      keys_.push_back({down + 1, command.key, false});
+      keyFree_ = down + 2;
+      break;
+    }
+    case ScriptAction::Start:
+    case ScriptAction::Quit:
+      break;
+  }
+}
+
+void ScriptPlayer::QueueSwipe(std::int64_t frame, engine::Vector2 direction) {
+  const engine::Vector2 centre(static_cast<float>(engine::Screen::width()) / 2,
+                               static_cast<float>(engine::Screen::height()) / 2);
+  const float length = kSwipeShare * static_cast<float>(engine::Screen::height());
+  const std::int64_t down = FingerFree(frame);
+  fingers_.push_back({down, FingerStep::Down, centre});
+  for (int i = 1; i <= kSwipeMoves; ++i)
+    fingers_.push_back({down + i, FingerStep::Move, centre + direction * (length * static_cast<float>(i) / kSwipeMoves)});
+  fingers_.push_back({down + kSwipeMoves + 1, FingerStep::Up, centre});
+  // The lifted finger is reported ended in the frame it lifts and gone in the next.
+  fingerFree_ = down + kSwipeMoves + 2;
+}
+
+void ScriptPlayer::QueueTap(std::int64_t frame) {
+  const engine::Vector2 centre(static_cast<float>(engine::Screen::width()) / 2,
+                               static_cast<float>(engine::Screen::height()) / 2);
+  const std::int64_t down = FingerFree(frame);
+  fingers_.push_back({down, FingerStep::Down, centre});
+  fingers_.push_back({down, FingerStep::Up, centre});
+  // It begins in one frame and ends in the next.
+  fingerFree_ = down + 2;
+}

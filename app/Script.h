@@ -1,0 +1,84 @@
+// The runner executable: the scripted input of a headless run: a text of timed commands (swipes,
+// taps, keys, the main menu's start, quit), read once and fed to the touch model frame by frame.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Input.h"
+
+enum class ScriptAction { SwipeUp, SwipeDown, SwipeLeft, SwipeRight, Tap, DoubleTap, Key, Start, Quit };
+
+struct ScriptCommand {
+  int line = 0;
+  // An absolute frame, or a number of frames after the previous command ran.
+  bool relative = false;
+  std::int64_t frame = 0;
+  ScriptAction action = ScriptAction::Tap;
+  engine::Key key = engine::Key::None;
+};
+
+struct Script {
+  std::vector<ScriptCommand> commands;
+};
+
+// Reads a script; seconds become frames of `frameTime`. A bad line gives none and an error that
+// names the line ("line 3: unknown command 'jmup'").
+std::optional<Script> ParseScript(std::string_view text, double frameTime, std::string& error);
+// As ParseScript, from a file; the error names the file.
+std::optional<Script> LoadScript(const std::string& path, double frameTime, std::string& error);
+
+// The format, for the usage text.
+const char* ScriptFormatHelp();
+
+// Plays a script: before each frame it runs the commands that are due, in order, and feeds the
+// fingers and keys of the gestures in progress. Gestures take turns on one finger.
+class ScriptPlayer {
+ public:
+  // Runs a start or quit command; false holds it (and those after it) to the next frame.
+  using CommandHandler = std::function<bool(ScriptAction)>;
+
+  ScriptPlayer() = default;
+  explicit ScriptPlayer(Script script);
+
+  void BeforeFrame(std::int64_t frame, engine::InputState& input, const CommandHandler& handler);
+  // Every command has run and every gesture is done.
+  bool done() const;
+
+  // A swipe: down at the centre, three moves to the full length, up: five frames.
+  static constexpr int kSwipeMoves = 3;
+  // Share of the screen's height a swipe travels (200 pixels on a 1280-pixel screen).
+  static constexpr float kSwipeShare = 0.15625f;
+
+ private:
+  enum class FingerStep : std::uint8_t { Down, Move, Up };
+  struct FingerEvent {
+    std::int64_t frame;
+    FingerStep step;
+    engine::Vector2 position;
+  };
+  struct KeyEvent {
+    std::int64_t frame;
+    engine::Key key;
+    bool down;
+  };
+
+  void Run(const ScriptCommand& command, std::int64_t frame);
+  void QueueSwipe(std::int64_t frame, engine::Vector2 direction);
+  void QueueTap(std::int64_t frame);
+  std::int64_t FingerFree(std::int64_t frame) const { return frame > fingerFree_ ? frame : fingerFree_; }
+
+  std::vector<ScriptCommand> commands_;
+  std::size_t next_ = 0;
+  std::int64_t lastRun_ = 0;
+  std::vector<FingerEvent> fingers_;
+  std::size_t nextFinger_ = 0;
+  std::int64_t fingerFree_ = 0;
+  std::vector<KeyEvent> keys_;
+  std::size_t nextKey_ = 0;
+  std::int64_t keyFree_ = 0;
+};

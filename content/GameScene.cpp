@@ -1,0 +1,199 @@
+// The scene contract: the game scene's builders. The run core tests build the same scene with a
+// bare track and no launch or UI root, so both meet one piece of code.
+#include "content/GameScene.h"
+
+#include "content/GameLayers.h"
+#include "content/TrackContent.h"
+#include "core/Character.h"
+#include "core/CharacterCamera.h"
+#include "core/DebugData.h"
+#include "core/EndlessManager.h"
+#include "core/Game.h"
+#include "core/GlobalInit.h"
+#include "core/LoadScene.h"
+#include "core/RaceManager.h"
+#include "core/Running.h"
+#include "core/Speed.h"
+#include "core/SpeedManager.h"
+#include "core/util/TriggerRelay.h"
+#include "engine/Animation.h"
+#include "engine/Audio.h"
+#include "engine/Camera.h"
+#include "engine/CharacterController.h"
+#include "engine/Colliders.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "presentation/CharacterRendering.h"
+#include "presentation/InitAssets.h"
+#include "presentation/SoundManager.h"
+#include "presentation/TopMenuAnimations.h"
+#include "ui/framework/UIPosScalesAndAtlas.h"
+#include "ui/framework/UIScreenController.h"
+#include "world/Track.h"
+#include "world/powerups/CoinMagnet.h"
+#include "world/powerups/DoubleCoins.h"
+#include "world/powerups/DoubleScore.h"
+#include "world/powerups/Flypack.h"
+#include "world/powerups/Helmet.h"
+#include "world/powerups/SpringJump.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vector3;
+
+template <class T>
+T& Root(const char* name) {
+  return SceneObject::Create(name).AddComponent<T>();
+}
+
+// The controller is as tall as the runner; the trigger capsule a little wider, for the contacts.
+constexpr float kRunnerHeight = 10;
+constexpr float kRunnerRadius = 2;
+constexpr float kCapsuleRadius = 2.5f;
+const Vector3 kRunnerCentre{0, 5, 0};
+
+}  // namespace
+
+void BuildRunner(const RunnerClipLengths& clips, GameScene& scene) {
+  SceneObject& runner = SceneObject::Create("Character");
+  runner.setLayer(gamelayers::Character);
+  engine::CharacterController& controller = runner.AddComponent<engine::CharacterController>();
+  controller.setHeight(kRunnerHeight);
+  controller.setRadius(kRunnerRadius);
+  controller.setCenter(kRunnerCentre);
+  scene.controller = &controller;
+  Speed& speed = runner.AddComponent<Speed>();
+  Character& character = runner.AddComponent<Character>();
+  character.speed.reset(&speed);
+  CharacterRendering& rendering = runner.AddComponent<CharacterRendering>();
+  rendering.characterModelPrefab = kRunnerModelTemplate;
+  SetRunnerClips(rendering, clips);
+
+  // The stars over a stumbling runner's head; the renderer moves them under the model's head.
+  SceneObject& stars = SceneObject::Create("StumbleStars", &runner);
+  engine::Animation& starsAnimation = stars.AddComponent<engine::Animation>();
+  starsAnimation.AddClip(engine::AnimationClip::Create("xuanyun", 1.0f, engine::WrapMode::Loop));
+  stars.SetActive(false);
+  rendering.stumbleAnim.reset(&starsAnimation);
+
+  SceneObject& capsuleObject = SceneObject::Create("CharacterCollider", &runner);
+  capsuleObject.setLayer(gamelayers::Character);
+  engine::CapsuleCollider& capsule =
+      capsuleObject.AddComponent<engine::CapsuleCollider>(kCapsuleRadius, kRunnerHeight, kRunnerCentre);
+  capsule.setIsTrigger(true);
+  capsuleObject.AddComponent<TriggerRelay>();
+  character.characterCollider.reset(&capsule);
+  scene.runner = &character;
+}
+
+void BuildCameraRig(const RunnerClipLengths& clips, GameScene& scene) {
+  SceneObject& rig = SceneObject::Create("CameraRig");
+  engine::Animation& animation = rig.AddComponent<engine::Animation>();
+  animation.AddClip(MenuIdleClip(clips));
+  animation.AddClip(StartPanClip(clips));
+  animation.AddClip(StartPanClip(clips, "BeginRun"));
+  scene.cameraRig = &animation;
+  SceneObject& cameraObject = SceneObject::Create(kMainCameraName, &rig);
+  cameraObject.setTag(std::string(engine::Camera::MainCameraTag));
+  scene.camera = &cameraObject.AddComponent<engine::Camera>();
+  cameraObject.AddComponent<engine::AudioListener>();
+  scene.chase = &cameraObject.AddComponent<CharacterCamera>();
+}
+
+void BuildTrack(bool withTrackPieces, const RunnerClipLengths& clips, GameScene& scene) {
+  SceneObject& track = SceneObject::Create("Track");
+  scene.track = &track.AddComponent<Track>();
+  TopMenuAnimations& idle = SceneObject::Create("TopMenuAnimations", &track).AddComponent<TopMenuAnimations>();
+  idle.idelRummages = MenuRummageClips(clips);
+  if (withTrackPieces) BuildTrackPieces(track);
+}
+
+void BuildRunnerStates(GameScene& scene) {
+  scene.running = &Root<Running>("Running");
+  scene.flypack = &Root<Flypack>("Flypack");
+  scene.springJump = &Root<SpringJump>("SpringJump");
+}
+
+void BuildGameManagers(GameScene& scene) {
+  scene.endless = &Root<EndlessManager>("EndlessManager");
+  scene.race = &Root<RaceManager>("RaceManager");
+}
+
+void BuildPowerups(GameScene& scene) {
+  SceneObject& powerups = SceneObject::Create("Powerups");
+  scene.helmet = &SceneObject::Create("Helmet", &powerups).AddComponent<Helmet>();
+  SceneObject::Create("CoinMagnet", &powerups).AddComponent<CoinMagnet>();
+  SceneObject::Create("DoubleScore", &powerups).AddComponent<DoubleScore>();
+  SceneObject::Create("DoubleCoins", &powerups).AddComponent<DoubleCoins>();
+}
+
+void BuildSoundManager(GameScene& scene) {
+  SceneObject& holder = SceneObject::Create("SoundManager");
+  scene.sound = &holder.AddComponent<SoundManager>();
+  auto player = [&holder]<class Loop>(const char* name, bool loop, float seconds) -> Loop& {
+    SceneObject& child = SceneObject::Create(name, &holder);
+    engine::AudioSource& source = child.AddComponent<engine::AudioSource>();
+    source.setPlayOnCreation(false);
+    source.setLoop(loop);
+    source.setClip(engine::AudioClip::Create(name, seconds));
+    return child.AddComponent<Loop>();
+  };
+  player.operator()<FlybackLoop>("FlybackLoop", true, 30);
+  player.operator()<MagnetLoop>("MagnetLoop", true, 30);
+  player.operator()<ReviveLoop>("ReviveLoop", false, 3);
+  player.operator()<UnlockSound>("UnlockSound", false, 2);
+  player.operator()<ChestOpenSound>("ChestOpenSound", false, 2);
+  player.operator()<ChestShowSound>("ChestShowSound", false, 2);
+  StartSound& start = player.operator()<StartSound>("StartSound", false, 2);
+  start.endlessClip = engine::AudioClip::Create("StartEndless", 2);
+  start.raceClip = engine::AudioClip::Create("StartRace", 2);
+  IngameLoop& music = player.operator()<IngameLoop>("IngameLoop", true, 60);
+  music.endlessClip = engine::AudioClip::Create("MusicEndless", 60);
+  music.raceClip = engine::AudioClip::Create("MusicRace", 60);
+}
+
+void BuildScreenRoot(GameScene& scene) {
+  SceneObject& root = SceneObject::Create("UI Root");
+  root.setLayer(gamelayers::GUI3D);
+  UIScreenController& screens = root.AddComponent<UIScreenController>();
+  screens.backgroundAnchor.reset(&SceneObject::Create("Background", &root));
+  screens.screenAnchor.reset(&SceneObject::Create("Screens", &root));
+  screens.popupAnchor.reset(&SceneObject::Create("Popups", &root));
+  scene.screens = &screens;
+}
+
+GameScene BuildGameScene(const GameSceneOptions& options) {
+  NameGameLayers();
+  engine::Runtime& runtime = engine::Runtime::Current();
+  RegisterRunnerModel(runtime.resources, options.clips);
+  GameScene scene;
+  engine::World& world = runtime.world;
+  world.BeginBatch();
+  // The launch comes first: the tables and the profile stand before anything of the run hears of itself.
+  if (options.withLaunch) Root<GlobalInit>("GlobalInit");
+  scene.game = &Root<Game>("Game");
+  scene.speeds = &Root<SpeedManager>("SpeedManager");
+  BuildRunner(options.clips, scene);
+  BuildCameraRig(options.clips, scene);
+  BuildTrack(options.withTrackPieces, options.clips, scene);
+  BuildRunnerStates(scene);
+  BuildGameManagers(scene);
+  BuildPowerups(scene);
+  if (options.withSoundManager) BuildSoundManager(scene);
+  if (options.withTheme) Root<InitAssets>("ThemeAssets");
+  if (options.withUiConstants) Root<UIPosScalesAndAtlas>("UIConstants");
+  if (options.withScreens) {
+    BuildScreenRoot(scene);
+    // The developer panel waits, switched off, for the menu swipe sequence.
+    Root<DebugData>("DebugData").setEnabled(false);
+  }
+  world.EndBatch();
+  return scene;
+}
+
+void RegisterGameScene(engine::ResourceStore& resources, int buildIndex) {
+  resources.RegisterScene(kGameSceneName, [](engine::Scene&) { BuildGameScene(); }, buildIndex);
+}

@@ -21,6 +21,8 @@ class EndlessManagerTest : public FlowTest {
   }
   // Runs for `seconds`, crashes and lets the run end in the top menu (no save-me offer).
   void LoseRunAfter(float seconds) {
+    // A completed run may switch the offer on again, so keep it off for each run.
+    profile().isSaveMePopupEnabled(false);
     StartRun();
     Step(Frames(seconds));
     Crash();

@@ -7,6 +7,8 @@
 #include "core/RuntimeReset.h"
 #include "core/SceneInstance.h"
 #include "engine/Resources.h"
+#include "profile/GameDataInfo.h"
+#include "profile/TasksManager.h"
 
 bool UIScreenController::isGetBtnPressed = false;
 
@@ -68,12 +70,18 @@ UIBaseScreen* UIScreenController::_ActivateScreen(const std::string& screenName)
   UIBaseScreen* screen = Load(screenName, false);
   if (!screen) return nullptr;
   auto onStack = std::find(_screenStack.begin(), _screenStack.end(), screenName);
-  if (onStack != _screenStack.end()) _screenStack.erase(onStack + 1, _screenStack.end());
+  if (onStack != _screenStack.end()) {
+    // Screens above the one coming back leave the stack hidden, not left showing behind it.
+    for (auto above = onStack + 1; above != _screenStack.end(); ++above)
+      if (UIBaseScreen* gone = GetScreenFromCache(*above)) gone->Hide();
+    _screenStack.erase(onStack + 1, _screenStack.end());
+  }
   if (!_screenStack.empty() && _screenStack.back() != screenName)
     if (UIBaseScreen* below = GetScreenFromCache(_screenStack.back())) below->Hide();
   if (onStack == _screenStack.end()) _screenStack.push_back(screenName);
   screen->Show();
   OnChangedScreen.Raise(screenName);
+  GameDataInfo::Instance().SaveIfDirty();
   return screen;
 }
 
@@ -120,11 +128,21 @@ void UIScreenController::ClosePopup(engine::SceneObject* sender) {
 }
 
 void UIScreenController::EndlessGameOverTriggered() {
-  if (GetTopScreenName() != "EndlessGameoverUI") _ActivateScreen("EndlessGameoverUI");
+  if (GetTopScreenName() == "EndlessGameoverUI") return;
+  GameDataInfo::Instance().RunCompleted();
+  TasksManager::Instance().inRun(false);
+  _ActivateScreen("EndlessGameoverUI");
 }
 
 void UIScreenController::RaceGameOverTriggered() {
-  if (GetTopScreenName() != "MatchGameoverUI") _ActivateScreen("MatchGameoverUI");
+  if (GetTopScreenName() == "MatchGameoverUI") return;
+  TasksManager::Instance().inRun(false);
+  _ActivateScreen("MatchGameoverUI");
+}
+
+void UIScreenController::OnFocus(bool focused) {
+  GameIsFocused = focused;
+  if (!focused) GameDataInfo::Instance().SaveIfDirty();
 }
 
 void UIScreenController::ShowUnlockAnimationForHelmet(Helmets::HelmType helmType, Helmet::HelmAbility helmPower) {

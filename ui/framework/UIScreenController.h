@@ -46,6 +46,7 @@ class UIScreenController : public engine::Component {
   void ShowUnlockAnimationForCharacter(Characters::CharacterType ctype, int themeIndex);
 
   void OnCreated() override;
+  void OnFocus(bool focused) override;
 
   engine::Handle<engine::SceneObject> backgroundAnchor;
   engine::Handle<engine::SceneObject> screenAnchor;

@@ -58,7 +58,8 @@ bool ParseTime(std::string_view word, double frameTime, ScriptCommand& command) 
   if (command.relative) word.remove_prefix(1);
   double value = 0;
   if (!word.empty() && word[0] == '@') {
-    if (!Number(word.substr(1), value) || value != std::floor(value) || value > kLongestSeconds / frameTime) return false;
+    if (!Number(word.substr(1), value) || value != std::floor(value) || value > kLongestSeconds / frameTime)
+      return false;
     command.frame = static_cast<std::int64_t>(value);
     return true;
   }
@@ -78,6 +79,8 @@ constexpr KeyName kKeyNames[] = {
     {"space", engine::Key::Space},   {"return", engine::Key::Return},     {"up", engine::Key::UpArrow},
     {"down", engine::Key::DownArrow}, {"left", engine::Key::LeftArrow},   {"right", engine::Key::RightArrow},
 };
+
+constexpr const char* kKeyList = "(escape, home, back, space, return, up, down, left, right, a-z, f1-f12)";
 
 std::optional<engine::Key> ParseKey(std::string_view word) {
   const std::string name = Lower(word);
@@ -118,9 +121,9 @@ std::string ParseAction(const std::vector<std::string_view>& words, ScriptComman
     command.action = ScriptAction::DoubleTap;
     used = 3;
   } else if (verb == "key") {
-    if (words.size() < 3) return "'key' needs a key name (escape, home, back, space, return, up, down, left, right, a-z, f1-f12)";
+    if (words.size() < 3) return std::string("'key' needs a key name ") + kKeyList;
     const std::optional<engine::Key> key = ParseKey(words[2]);
-    if (!key) return "unknown key '" + Shown(words[2]) + "' (escape, home, back, space, return, up, down, left, right, a-z, f1-f12)";
+    if (!key) return "unknown key '" + Shown(words[2]) + "' " + kKeyList;
     command.action = ScriptAction::Key;
     command.key = *key;
     used = 3;
@@ -146,6 +149,8 @@ const char* ScriptFormatHelp() {
 }
 
 std::optional<Script> ParseScript(std::string_view text, double frameTime, std::string& error) {
+  // Some editors start a text with a byte-order mark.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   Script script;
   std::int64_t lastAbsolute = 0;
   int lineNumber = 0;
@@ -276,8 +281,10 @@ void ScriptPlayer::QueueSwipe(std::int64_t frame, engine::Vector2 direction) {
   const float length = kSwipeShare * static_cast<float>(engine::Screen::height());
   const std::int64_t down = FingerFree(frame);
   fingers_.push_back({down, FingerStep::Down, centre});
-  for (int i = 1; i <= kSwipeMoves; ++i)
-    fingers_.push_back({down + i, FingerStep::Move, centre + direction * (length * static_cast<float>(i) / kSwipeMoves)});
+  for (int i = 1; i <= kSwipeMoves; ++i) {
+    const float share = static_cast<float>(i) / kSwipeMoves;
+    fingers_.push_back({down + i, FingerStep::Move, centre + direction * (length * share)});
+  }
   fingers_.push_back({down + kSwipeMoves + 1, FingerStep::Up, centre});
   // The lifted finger is reported ended in the frame it lifts and gone in the next.
   fingerFree_ = down + kSwipeMoves + 2;

@@ -12,6 +12,7 @@
 #include "core/GlobalInit.h"
 #include "core/LoadScene.h"
 #include "core/RaceManager.h"
+#include "core/Revive.h"
 #include "core/Running.h"
 #include "core/Speed.h"
 #include "core/SpeedManager.h"
@@ -21,6 +22,7 @@
 #include "engine/Camera.h"
 #include "engine/CharacterController.h"
 #include "engine/Colliders.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -117,9 +119,13 @@ void BuildRunnerStates(GameScene& scene) {
   scene.springJump = &Root<SpringJump>("SpringJump");
 }
 
-void BuildGameManagers(GameScene& scene) {
+void BuildGameManagers(bool withRevive, GameScene& scene) {
   scene.endless = &Root<EndlessManager>("EndlessManager");
   scene.race = &Root<RaceManager>("RaceManager");
+  if (!withRevive) return;
+  Revive& revive = Root<Revive>("Revive");
+  SceneObject& effect = SceneObject::Create("ReviveEffect", &revive.object());
+  revive.reviveParticle.reset(&effect.AddComponent<engine::ParticleSystem>());
 }
 
 void BuildPowerups(GameScene& scene) {
@@ -180,7 +186,7 @@ GameScene BuildGameScene(const GameSceneOptions& options) {
   BuildCameraRig(options.clips, scene);
   BuildTrack(options.withTrackPieces, options.clips, scene);
   BuildRunnerStates(scene);
-  BuildGameManagers(scene);
+  BuildGameManagers(options.withRevive, scene);
   BuildPowerups(scene);
   if (options.withSoundManager) BuildSoundManager(scene);
   if (options.withTheme) Root<InitAssets>("ThemeAssets");

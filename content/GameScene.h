@@ -32,6 +32,8 @@ struct GameSceneOptions {
   bool withTrackPieces = true;
   // The UI root with the screen stack.
   bool withScreens = true;
+  // The revive of a lost run.
+  bool withRevive = true;
   // Neighbouring services a scene may lack.
   bool withSoundManager = true;
   bool withTheme = true;
@@ -70,8 +72,9 @@ void BuildCameraRig(const RunnerClipLengths& clips, GameScene& scene);
 void BuildTrack(bool withTrackPieces, const RunnerClipLengths& clips, GameScene& scene);
 // The running, jet-pack and spring-jump states.
 void BuildRunnerStates(GameScene& scene);
-// The endless and race modes. The die, save-me and revive flow adds its scene parts here.
-void BuildGameManagers(GameScene& scene);
+// The endless and race modes, and the revive of a lost endless run when asked for. Further parts
+// of the die and save-me flow go here.
+void BuildGameManagers(bool withRevive, GameScene& scene);
 void BuildPowerups(GameScene& scene);
 void BuildSoundManager(GameScene& scene);
 void BuildScreenRoot(GameScene& scene);

@@ -6,6 +6,7 @@
 #include "ui/framework/UIBaseScreen.h"
 #include "ui/screens/GameOverScreen.h"
 #include "ui/screens/IngameScreen.h"
+#include "ui/screens/SaveMeButton.h"
 #include "ui/screens/SaveMePopup.h"
 #include "ui/screens/TextLabel.h"
 
@@ -25,13 +26,20 @@ void Plain(engine::SceneObject& root) {
 void Ingame(engine::SceneObject& root) {
   IngameScreen& screen = root.AddComponent<IngameScreen>();
   screen.pauseButton.reset(&engine::SceneObject::Create("PauseButton", &root));
-  screen.countdownStartingLabel.reset(&engine::SceneObject::Create("CountdownStarting", &root).AddComponent<TextLabel>());
+  screen.countdownStartingLabel.reset(&engine::SceneObject::Create("StartingIn", &root).AddComponent<TextLabel>());
   screen.countdownLabel.reset(&engine::SceneObject::Create("Countdown", &root).AddComponent<TextLabel>());
 }
 
+// The save-me offer: pay keys or watch a video, each with its price label, or give up.
 void SaveMe(engine::SceneObject& root) {
   SaveMePopup& popup = root.AddComponent<SaveMePopup>();
-  engine::SceneObject::Create("CancelButton", &root).AddComponent<SaveMeCancelButton>().saveMePopup.reset(&popup);
+  for (const char* name : {"UseKeysBtn", "WatchVideoBtn"}) {
+    engine::SceneObject& button = engine::SceneObject::Create(name, &root);
+    SaveMeButton& handler = button.AddComponent<SaveMeButton>();
+    handler.saveMePopup.reset(&popup);
+    handler.saveMePrice.reset(&engine::SceneObject::Create("Price", &button).AddComponent<TextLabel>());
+  }
+  engine::SceneObject::Create("CancelBtn", &root).AddComponent<SaveMeCancelButton>().saveMePopup.reset(&popup);
 }
 
 // Each screen with its own component where the game has one, else the base screen.

@@ -30,17 +30,6 @@ namespace {
 bool resetRegistered = false;
 constexpr int kFrameRate = 60;
 
-void LoadTables() {
-  TasksData::LoadFiles();
-  Achievements::LoadFile();
-  Upgrades::LoadFile();
-  Characters::LoadFile();
-  Chest::LoadFile();
-  CharacterThemes::LoadFile();
-  DailyLandingAwards::LoadFile();
-  Helmets::Load();
-}
-
 // The starting character counts as owned from the first launch on.
 void MarkFirstLaunch(GameDataInfo& profile) {
   if (profile.isFirstOpenDay()) return;
@@ -50,6 +39,17 @@ void MarkFirstLaunch(GameDataInfo& profile) {
   profile.Save();
 }
 }  // namespace
+
+void GlobalInit::LoadTables() {
+  TasksData::LoadFiles();
+  Achievements::LoadFile();
+  Upgrades::LoadFile();
+  Characters::LoadFile();
+  Chest::LoadFile();
+  CharacterThemes::LoadFile();
+  DailyLandingAwards::LoadFile();
+  Helmets::Load();
+}
 
 void GlobalInit::OnCreated() {
   if (hasExcuted) {

@@ -12,6 +12,9 @@ class GlobalInit : public engine::Component {
   // The preference that asks for the copy of shipped assets; nothing writes it.
   static constexpr const char* kCopyPreference = "CopyStreamingToPersistent";
 
+  // The static design tables, in the launch's order.
+  static void LoadTables();
+
   // The share of the loading bar's measure that the copy stands for.
   static float CopyCountRate() { return 0.1f; }
   bool Copying() const { return isCopying; }

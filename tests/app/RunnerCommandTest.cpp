@@ -85,7 +85,8 @@ TEST_F(RunnerCommandTest, ABadScriptIsRefusedWithTheLineAndStatusTwo) {
 TEST_F(RunnerCommandTest, TheHelpDescribesTheScripts) {
   const RunResult run = Run("--help");
   EXPECT_EQ(run.status, 0);
-  for (const char* text : {"--script FILE", "swipe up|down|left|right", "double tap", "key NAME", "@150", "exit status"})
+  for (const char* text :
+       {"--script FILE", "swipe up|down|left|right", "double tap", "key NAME", "@150", "exit status"})
     EXPECT_NE(run.out.find(text), std::string::npos) << text;
 }
 

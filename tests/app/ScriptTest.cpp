@@ -121,6 +121,10 @@ TEST(ScriptParseTest, DamagedTextsGiveAMessageNeverACrash) {
   std::string error;
   EXPECT_TRUE(ParseScript("", kFrame, error));
   EXPECT_TRUE(ParseScript("# nothing\n   \n", kFrame, error));
+  // A byte-order mark from an editor is no part of the first line.
+  const std::optional<Script> marked = ParseScript("\xEF\xBB\xBF" "0 start\n", kFrame, error);
+  ASSERT_TRUE(marked) << error;
+  EXPECT_EQ(marked->commands.size(), 1u);
 }
 
 TEST(ScriptParseTest, TheReadmeExampleReads) {

@@ -1,7 +1,8 @@
 // Runner tests: the real game booted and played through the driver's session with scripted
 // fingers: launch, loading behind the bar, the main menu, a new player's tutorial (lanes, a jump
 // over the barriers, a roll under them, past the trains), the chase camera and the metres; a
-// returning player's speed ramp and a replay after the game over; and the failures it names.
+// returning player's speed ramp and a replay after the game over; steady frames that allocate
+// nothing; and the failures it names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "profile/GameDataInfo.h"
+#include "support/AllocationCounter.h"
 #include "support/RuntimeFixture.h"
 #include "ui/framework/UIScreenController.h"
 
@@ -192,6 +194,24 @@ TEST_F(ScriptedRunTest, ANewPlayersTutorialRunAnswersTheScript) {
   ExpectNoErrors();
 }
 
+TEST_F(ScriptedRunTest, SteadyRunningFramesOfTheRealGameAllocateNothing) {
+  Boot(kTutorialScript);
+  // Landed after the jump; the roll comes at 6.95 s.
+  ASSERT_TRUE(StepUntil([this] { return rt().time.time >= 4.5; }, 600));
+  ASSERT_TRUE(Game::Instance()->IsInRunningMode());
+  int allocating = 0;
+  std::uint64_t most = 0;
+  while (rt().time.time < 6.8 && !session->ended()) {
+    testsupport::AllocationScope scope;
+    session->Step();
+    if (scope.Count() == 0) continue;
+    ++allocating;
+    most = std::max(most, scope.Count());
+  }
+  EXPECT_EQ(allocating, 0) << "at most " << most << " in a frame";
+  EXPECT_TRUE(Game::Instance()->IsInRunningMode());
+}
+
 TEST_F(ScriptedRunTest, AReturningPlayersRunRampsTheSpeedAndReplaysAfterTheGameOver) {
   // The first session finishes the tutorial; the profile is saved at quit.
   {
@@ -212,7 +232,7 @@ TEST_F(ScriptedRunTest, AReturningPlayersRunRampsTheSpeedAndReplaysAfterTheGameO
   EXPECT_TRUE(GameDataInfo::Instance().tutorialCompleted());
   // The speed climbs 0.55 a second from 110 while the run lasts.
   int ramped = 0;
-  while (session->Step() && Game::Instance()->IsInRunningMode()) {
+  for (int frame = 0; frame < 60 * 60 && session->Step() && Game::Instance()->IsInRunningMode(); ++frame) {
     const float elapsed = static_cast<float>(rt().time.time) - Runner().speed->internalStartTime;
     ASSERT_NEAR(Game::Instance()->CurrentSpeed(), 110 + 0.55f * elapsed, 0.05f);
     ++ramped;

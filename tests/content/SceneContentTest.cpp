@@ -16,6 +16,7 @@
 #include "core/Game.h"
 #include "core/LoadScene.h"
 #include "core/RaceManager.h"
+#include "core/Revive.h"
 #include "core/Running.h"
 #include "core/SpeedManager.h"
 #include "core/util/TriggerRelay.h"
@@ -36,6 +37,7 @@
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/GameOverScreen.h"
 #include "ui/screens/IngameScreen.h"
+#include "ui/screens/SaveMeButton.h"
 #include "ui/screens/SaveMePopup.h"
 #include "world/Track.h"
 #include "world/powerups/CoinMagnet.h"
@@ -94,6 +96,7 @@ TEST_F(SceneContentTest, TheGameSceneBootsBehindTheStartSceneWithEveryPartInPlac
       {"SpringJump", Find<SpringJump>() != nullptr},
       {"EndlessManager", Find<EndlessManager>() != nullptr},
       {"RaceManager", Find<RaceManager>() != nullptr},
+      {"Revive with its effect", Find<Revive>() && Find<Revive>()->reviveParticle},
       {"Helmet", Find<Helmet>() != nullptr},
       {"CoinMagnet", Find<CoinMagnet>() != nullptr},
       {"DoubleScore", Find<DoubleScore>() != nullptr},
@@ -183,14 +186,19 @@ TEST_F(SceneContentTest, EveryScreenAndPopupTheGameShowsHasItsTemplate) {
          return hud && hud->pauseButton && hud->countdownLabel && hud->countdownStartingLabel;
        }},
       {"Prefabs/screens/PauseUI", base},
-      {"Prefabs/screens/EndlessGameoverUI", [](engine::SceneObject& o) { return o.GetComponent<GameOverScreen>() != nullptr; }},
+      {"Prefabs/screens/EndlessGameoverUI",
+       [](engine::SceneObject& o) { return o.GetComponent<GameOverScreen>() != nullptr; }},
       {"Prefabs/screens/MatchIngameUI", base},
       {"Prefabs/screens/MatchGameoverUI", base},
       {"Prefabs/popups/SaveMePopup",
        [](engine::SceneObject& o) {
          const SaveMePopup* popup = o.GetComponent<SaveMePopup>();
          const SaveMeCancelButton* cancel = o.GetComponentInChildren<SaveMeCancelButton>();
-         return popup && cancel && cancel->saveMePopup.get() == popup;
+         std::vector<SaveMeButton*> buttons;
+         o.GetComponentsInChildren(buttons);
+         bool wired = buttons.size() == 2;
+         for (const SaveMeButton* b : buttons) wired = wired && b->saveMePopup.get() == popup && b->saveMePrice;
+         return popup && cancel && cancel->saveMePopup.get() == popup && wired;
        }},
       {"Prefabs/popups/CelebrationPopup", base},
       {"Prefabs/popups/GetFreeRewardPopup", base},

@@ -8,6 +8,8 @@ RunScene BuildRunScene(const RunFixtureOptions& options) {
   scene.withLaunch = false;
   scene.withTrackPieces = false;
   scene.withScreens = false;
+  // The flow tests add their own revive.
+  scene.withRevive = false;
   scene.withSoundManager = options.withSoundManager;
   scene.withTheme = options.withTheme;
   scene.withUiConstants = options.withUiConstants;

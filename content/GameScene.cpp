@@ -5,6 +5,7 @@
 #include "content/GameLayers.h"
 #include "content/TrackContent.h"
 #include "core/Character.h"
+#include "core/CharacterStats.h"
 #include "core/CharacterCamera.h"
 #include "core/DebugData.h"
 #include "core/EndlessManager.h"
@@ -70,6 +71,7 @@ void BuildRunner(const RunnerClipLengths& clips, GameScene& scene) {
   Speed& speed = runner.AddComponent<Speed>();
   Character& character = runner.AddComponent<Character>();
   character.speed.reset(&speed);
+  runner.AddComponent<CharacterStats>();
   CharacterRendering& rendering = runner.AddComponent<CharacterRendering>();
   rendering.characterModelPrefab = kRunnerModelTemplate;
   SetRunnerClips(rendering, clips);

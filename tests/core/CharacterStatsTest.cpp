@@ -30,7 +30,8 @@ class CharacterStatsTest : public RunTest {
   void BeforeScene() override { tasks.Install(); }
   void SetUp() override {
     RunTest::SetUp();
-    characterStats = &runner().object().AddComponent<CharacterStats>();
+    characterStats = runner().object().GetComponent<CharacterStats>();
+    ASSERT_NE(characterStats, nullptr);
     stats().Reset();
     tasks.Take();
   }

@@ -23,7 +23,9 @@
 #include "engine/Camera.h"
 #include "engine/CharacterController.h"
 #include "engine/Colliders.h"
+#include "engine/Material.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -34,6 +36,7 @@
 #include "presentation/TopMenuAnimations.h"
 #include "ui/framework/UIPosScalesAndAtlas.h"
 #include "ui/framework/UIScreenController.h"
+#include "ui/framework/UISliderInController.h"
 #include "world/Track.h"
 #include "world/powerups/CoinMagnet.h"
 #include "world/powerups/DoubleCoins.h"
@@ -105,6 +108,12 @@ void BuildCameraRig(const RunnerClipLengths& clips, GameScene& scene) {
   scene.camera = &cameraObject.AddComponent<engine::Camera>();
   cameraObject.AddComponent<engine::AudioListener>();
   scene.chase = &cameraObject.AddComponent<CharacterCamera>();
+  // The tutorial's hint arrow waits, switched off, before the camera.
+  SceneObject& arrow = SceneObject::Create("Arrow", &cameraObject);
+  auto& arrowRenderer = arrow.AddComponent<engine::MeshRenderer>();
+  arrowRenderer.setLocalBounds(engine::Bounds({0, 0, 0}, {4, 4, 0.5f}));
+  arrowRenderer.setSharedMaterial(engine::Material::Create("UI", "TutorialArrow"));
+  arrow.SetActive(false);
 }
 
 void BuildTrack(bool withTrackPieces, const RunnerClipLengths& clips, GameScene& scene) {
@@ -170,6 +179,7 @@ void BuildScreenRoot(GameScene& scene) {
   screens.backgroundAnchor.reset(&SceneObject::Create("Background", &root));
   screens.screenAnchor.reset(&SceneObject::Create("Screens", &root));
   screens.popupAnchor.reset(&SceneObject::Create("Popups", &root));
+  SceneObject::Create("SlideIns", &root).AddComponent<UISliderInController>();
   scene.screens = &screens;
 }
 

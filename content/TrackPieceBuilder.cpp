@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/GameLayers.h"
+#include "core/Tutorial.h"
 #include "core/util/TriggerRelay.h"
 #include "engine/Animation.h"
 #include "engine/Audio.h"
@@ -273,6 +274,14 @@ void BuildSpawnPoint(SceneObject& o, const TrackObjectData&) {
 
 void BuildTutorialZone(SceneObject& o, const TrackObjectData& s) {
   BuildSection(o, s, "Untagged", geo::kTrackWidth, 40);
+  Tutorial& zone = o.AddComponent<Tutorial>();
+  zone.displayText = s.displayText;
+  zone.text = s.text;
+  zone.displayMesh = s.displayMesh;
+  zone.meshDir = s.meshDir;
+  zone.time = s.time;
+  zone.allowHelmet = s.allowHelmet;
+  zone.endTutorial = s.endTutorial;
 }
 
 void BuildStairs(SceneObject& o, const TrackObjectData& s, bool up) {

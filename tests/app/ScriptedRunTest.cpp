@@ -29,6 +29,7 @@
 #include "engine/Scene.h"
 #include "profile/GameDataInfo.h"
 #include "support/AllocationCounter.h"
+#include "ui/framework/UISliderInController.h"
 #include "support/RuntimeFixture.h"
 #include "ui/framework/UIScreenController.h"
 
@@ -199,15 +200,24 @@ TEST_F(ScriptedRunTest, SteadyRunningFramesOfTheRealGameAllocateNothing) {
   // Landed after the jump; the roll comes at 6.95 s.
   ASSERT_TRUE(StepUntil([this] { return rt().time.time >= 4.5; }, 600));
   ASSERT_TRUE(Game::Instance()->IsInRunningMode());
-  int allocating = 0;
+  const UISliderInController* toasts = UISliderInController::Instance();
+  ASSERT_NE(toasts, nullptr);
+  int allocating = 0, hints = 0;
   std::uint64_t most = 0;
   while (rt().time.time < 6.8 && !session->ended()) {
+    const std::size_t shownBefore = toasts->currentMessage().size();
     testsupport::AllocationScope scope;
     session->Step();
+    // The frame that shows the roll hint starts its arrow and queues its text: once, not steady.
+    if (!toasts->currentMessage().empty() && toasts->currentMessage().size() != shownBefore) {
+      ++hints;
+      continue;
+    }
     if (scope.Count() == 0) continue;
     ++allocating;
     most = std::max(most, scope.Count());
   }
+  EXPECT_EQ(hints, 1);
   EXPECT_EQ(allocating, 0) << "at most " << most << " in a frame";
   EXPECT_TRUE(Game::Instance()->IsInRunningMode());
 }

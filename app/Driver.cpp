@@ -40,6 +40,11 @@ std::string DriverUsage() {
              "  --frames N      stop after N frames\n"
              "  --seconds S     stop after S simulated seconds (default 60 when no bound is given)\n"
              "  --script FILE   feed the run the timed input of FILE (see below)\n"
+             "  --autoplay      a bot plays: reads the track ahead, swipes, starts the next run after a game over\n"
+             "                  (the default when no script and no bound are given: 60 s of it)\n"
+             "  --runs N        autoplay N runs to their game over, then stop (N at least 1; no 60 s default)\n"
+             "  --save-me WHAT  autoplay's answer to the save-me offer: never (default) or keys (pays the\n"
+             "                  price when the profile holds it)\n"
              "  --data-dir D    keep the save files and preferences in D\n"
              "  --frame-time T  seconds per frame (default 1/60)\n"
              "  --seed N        random seed (default 12345)\n"
@@ -83,6 +88,28 @@ std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::stri
       if (!value(v)) return std::nullopt;
       if (!ParseInt(v, n)) { error = "--seed takes a whole number, not '" + std::string(v) + "'"; return std::nullopt; }
       o.seed = static_cast<std::uint64_t>(n);
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--runs") {
+      std::int64_t n;
+      if (!value(v)) return std::nullopt;
+      if (!ParseInt(v, n) || n < 1 || n > 1000000) {
+        error = "--runs takes a whole number of runs from 1, not '" + std::string(v) + "'";
+        return std::nullopt;
+      }
+      o.runs = static_cast<int>(n);
+      o.autoplay = true;
+    } else if (a == "--save-me") {
+      if (!value(v)) return std::nullopt;
+      if (v == "never") {
+        o.saveMe = SaveMeChoice::Never;
+      } else if (v == "keys") {
+        o.saveMe = SaveMeChoice::Keys;
+      } else {
+        error = "--save-me takes never or keys, not '" + std::string(v) + "'";
+        return std::nullopt;
+      }
+      o.autoplay = true;
     } else if (a == "--script") {
       if (!value(v)) return std::nullopt;
       if (v.empty()) { error = "--script needs a file"; return std::nullopt; }
@@ -96,6 +123,12 @@ std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::stri
       return std::nullopt;
     }
   }
+  if (o.autoplay && !o.scriptPath.empty()) {
+    error = "--script and autoplay (--autoplay, --runs, --save-me) both play the finger: choose one";
+    return std::nullopt;
+  }
+  // Started bare, the runner shows the game played.
+  if (o.scriptPath.empty() && !o.frames && !o.seconds) o.autoplay = true;
   return o;
 }
 
@@ -128,10 +161,19 @@ int RunDriver(int argc, char** argv) {
   ro.dataDir = o.dataDir;
   engine::Runtime runtime(ro);
   DriverSession session(runtime, o.frameTime, std::move(script), stdout);
+  if (o.autoplay) {
+    AutoplayOptions autoplay;
+    autoplay.runs = o.runs;
+    autoplay.saveMe = o.saveMe;
+    autoplay.seed = o.seed;
+    session.EnableAutoplay(autoplay);
+  }
   const auto wallStart = std::chrono::steady_clock::now();
   if (session.Boot()) {
     const std::int64_t maxFrames = o.frames.value_or(-1);
-    const double maxSeconds = o.seconds.value_or(o.frames ? -1.0 : kDefaultSeconds);
+    // A count of runs is a bound of its own.
+    const bool unbounded = !o.frames && o.runs == 0;
+    const double maxSeconds = o.seconds.value_or(unbounded ? kDefaultSeconds : -1.0);
     while ((maxFrames < 0 || session.frames() < maxFrames) &&
            (maxSeconds < 0 || runtime.time.unscaledTime + 1e-9 < maxSeconds) && session.Step()) {
     }

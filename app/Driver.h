@@ -5,15 +5,22 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "app/Autoplay.h"
 #include "app/Script.h"
 
 namespace engine {
 class ResourceStore;
 class Runtime;
 }  // namespace engine
+
+// The screens the drivers wait on and press through, by the names the game gives them.
+inline constexpr const char* kMainMenuScreen = "FrontUI";
+inline constexpr const char* kGameOverScreen = "EndlessGameoverUI";
+inline constexpr const char* kHeadsUpDisplayScreen = "IngameUI";
 
 struct DriverOptions {
   std::optional<std::int64_t> frames;
@@ -24,6 +31,10 @@ struct DriverOptions {
   bool help = false;
   bool dumpProfile = false;
   std::string scriptPath;
+  // The bot plays: asked for, or implied by --runs or --save-me, or by no script and no bound.
+  bool autoplay = false;
+  int runs = 0;
+  SaveMeChoice saveMe = SaveMeChoice::Never;
 };
 
 // Parses the command line; on a bad option returns none and fills `error`.
@@ -44,8 +55,9 @@ struct RunReport {
 RunReport CurrentRunReport();
 
 // One headless session in a runtime: the content booted into the start scene, then frames with
-// the script's input. It ends on the script's quit or on a failure it can name (a scene that is
-// missing or never loads, a main menu or heads-up display that does not show).
+// the script's input or the autoplay bot's. It ends on the script's quit, when the bot has played
+// its runs, or on a failure it can name (a scene that is missing or never loads, a main menu or
+// heads-up display that does not show, a fault the bot ran into).
 class DriverSession {
  public:
   using ContentRegistrar = std::function<void(engine::ResourceStore&)>;
@@ -56,6 +68,12 @@ class DriverSession {
 
   // Registers the content and loads the start scene; false when a scene is missing.
   bool Boot();
+  // Lets the bot play from the next frame on; its finished runs print to the progress stream.
+  void EnableAutoplay(const AutoplayOptions& options);
+  const Autoplayer* autoplay() const { return autoplay_.get(); }
+  // Presses the main menu's endless start (or the game-over screen's replay, which does the same)
+  // when one of them shows; false while neither does.
+  bool StartWhenShown();
   // One frame: the script's input, the frame, the checks. False once the session has ended.
   bool Step();
 
@@ -86,6 +104,7 @@ class DriverSession {
   ScriptPlayer::CommandHandler handler_;
   std::FILE* progress_;
   ContentRegistrar registrar_;
+  std::unique_ptr<Autoplayer> autoplay_;
   std::int64_t frames_ = 0;
   double loadedAt_ = -1;
   bool menuShown_ = false;

@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr const char* kMainMenu = "FrontUI";
-constexpr const char* kGameOver = "EndlessGameoverUI";
-constexpr const char* kHeadsUpDisplay = "IngameUI";
+constexpr const char* kMainMenu = kMainMenuScreen;
+constexpr const char* kGameOver = kGameOverScreen;
+constexpr const char* kHeadsUpDisplay = kHeadsUpDisplayScreen;
 
 UIScreenController* Screens() { return UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr; }
 
@@ -79,9 +79,18 @@ bool DriverSession::Boot() {
   return !failed();
 }
 
+void DriverSession::EnableAutoplay(const AutoplayOptions& options) {
+  autoplay_ = std::make_unique<Autoplayer>(options, progress_);
+}
+
 bool DriverSession::Step() {
   if (ended()) return false;
   player_.BeforeFrame(frames_, runtime_.input, handler_);
+  if (Autoplayer* bot = autoplay_.get()) {
+    bot->BeforeFrame(frames_, runtime_.input, *this);
+    if (!bot->fault().empty()) Fail("autoplay: " + bot->fault());
+    if (bot->done()) quit_ = true;
+  }
   if (ended()) return false;
   runtime_.Step(frameTime_);
   ++frames_;
@@ -126,6 +135,10 @@ bool DriverSession::HandleCommand(ScriptAction action) {
     quit_ = true;
     return true;
   }
+  return StartWhenShown();
+}
+
+bool DriverSession::StartWhenShown() {
   // The start button is on the main menu and the replay button on the game-over screen: the
   // command waits until one of them shows.
   const Game* game = Game::Instance();
@@ -157,4 +170,5 @@ void DriverSession::PrintSummary(std::FILE* out) const {
   std::fprintf(out, "run: %s, distance %d m, coins %d, score %d, speed %.1f%s%s\n", report.phase, report.meters,
                report.coins, report.score, report.speed, report.cause ? ", ended: " : "",
                report.cause ? report.cause : "");
+  if (const Autoplayer* bot = autoplay_.get()) bot->PrintTotal(out);
 }

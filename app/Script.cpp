@@ -210,16 +210,56 @@ std::optional<Script> LoadScript(const std::string& path, double frameTime, std:
   return script;
 }
 
+// ---- Fingers --------------------------------------------------------------------------------
+
+void FingerGestures::QueueSwipe(std::int64_t frame, engine::Vector2 direction) {
+  const engine::Vector2 centre(static_cast<float>(engine::Screen::width()) / 2,
+                               static_cast<float>(engine::Screen::height()) / 2);
+  const float length = kSwipeShare * static_cast<float>(engine::Screen::height());
+  const std::int64_t down = FreeAt(frame);
+  events_.push_back({down, FingerStep::Down, centre});
+  for (int i = 1; i <= kSwipeMoves; ++i) {
+    const float share = static_cast<float>(i) / kSwipeMoves;
+    events_.push_back({down + i, FingerStep::Move, centre + direction * (length * share)});
+  }
+  events_.push_back({down + kSwipeMoves + 1, FingerStep::Up, centre});
+  // The lifted finger is reported ended in the frame it lifts and gone in the next.
+  fingerFree_ = down + kSwipeMoves + 2;
+}
+
+void FingerGestures::QueueTap(std::int64_t frame) {
+  const engine::Vector2 centre(static_cast<float>(engine::Screen::width()) / 2,
+                               static_cast<float>(engine::Screen::height()) / 2);
+  const std::int64_t down = FreeAt(frame);
+  events_.push_back({down, FingerStep::Down, centre});
+  events_.push_back({down, FingerStep::Up, centre});
+  // It begins in one frame and ends in the next.
+  fingerFree_ = down + 2;
+}
+
+void FingerGestures::Feed(std::int64_t frame, engine::InputState& input) {
+  for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_) {
+    const FingerEvent& event = events_[next_];
+    switch (event.step) {
+      case FingerStep::Down: input.FingerDown(0, event.position); break;
+      case FingerStep::Move: input.FingerMove(0, event.position); break;
+      case FingerStep::Up: input.FingerUp(0); break;
+    }
+  }
+  if (next_ >= events_.size()) {
+    events_.clear();
+    next_ = 0;
+  }
+}
+
 // ---- Playing ------------------------------------------------------------------------------
 
 ScriptPlayer::ScriptPlayer(Script script) : commands_(std::move(script.commands)) {
-  fingers_.reserve(commands_.size() * (kSwipeMoves + 2));
+  finger_.Reserve(commands_.size());
   keys_.reserve(commands_.size() * 2);
 }
 
-bool ScriptPlayer::done() const {
-  return next_ >= commands_.size() && nextFinger_ >= fingers_.size() && nextKey_ >= keys_.size();
-}
+bool ScriptPlayer::done() const { return next_ >= commands_.size() && finger_.idle() && nextKey_ >= keys_.size(); }
 
 void ScriptPlayer::BeforeFrame(std::int64_t frame, engine::InputState& input, const CommandHandler& handler) {
   while (next_ < commands_.size()) {
@@ -233,14 +273,7 @@ void ScriptPlayer::BeforeFrame(std::int64_t frame, engine::InputState& input, co
     lastRun_ = frame;
     ++next_;
   }
-  for (; nextFinger_ < fingers_.size() && fingers_[nextFinger_].frame <= frame; ++nextFinger_) {
-    const FingerEvent& event = fingers_[nextFinger_];
-    switch (event.step) {
-      case FingerStep::Down: input.FingerDown(0, event.position); break;
-      case FingerStep::Move: input.FingerMove(0, event.position); break;
-      case FingerStep::Up: input.FingerUp(0); break;
-    }
-  }
+  finger_.Feed(frame, input);
   for (; nextKey_ < keys_.size() && keys_[nextKey_].frame <= frame; ++nextKey_) {
     const KeyEvent& event = keys_[nextKey_];
     if (event.down)
@@ -252,14 +285,14 @@ void ScriptPlayer::BeforeFrame(std::int64_t frame, engine::InputState& input, co
 
 void ScriptPlayer::Run(const ScriptCommand& command, std::int64_t frame) {
   switch (command.action) {
-    case ScriptAction::SwipeUp: QueueSwipe(frame, {0, 1}); break;
-    case ScriptAction::SwipeDown: QueueSwipe(frame, {0, -1}); break;
-    case ScriptAction::SwipeLeft: QueueSwipe(frame, {-1, 0}); break;
-    case ScriptAction::SwipeRight: QueueSwipe(frame, {1, 0}); break;
-    case ScriptAction::Tap: QueueTap(frame); break;
+    case ScriptAction::SwipeUp: finger_.QueueSwipe(frame, {0, 1}); break;
+    case ScriptAction::SwipeDown: finger_.QueueSwipe(frame, {0, -1}); break;
+    case ScriptAction::SwipeLeft: finger_.QueueSwipe(frame, {-1, 0}); break;
+    case ScriptAction::SwipeRight: finger_.QueueSwipe(frame, {1, 0}); break;
+    case ScriptAction::Tap: finger_.QueueTap(frame); break;
     case ScriptAction::DoubleTap:
-      QueueTap(frame);
-      QueueTap(frame);
+      finger_.QueueTap(frame);
+      finger_.QueueTap(frame);
       break;
     case ScriptAction::Key: {
       // A key is held for one frame; the next press waits for its release to be seen.
@@ -273,29 +306,4 @@ void ScriptPlayer::Run(const ScriptCommand& command, std::int64_t frame) {
     case ScriptAction::Quit:
       break;
   }
-}
-
-void ScriptPlayer::QueueSwipe(std::int64_t frame, engine::Vector2 direction) {
-  const engine::Vector2 centre(static_cast<float>(engine::Screen::width()) / 2,
-                               static_cast<float>(engine::Screen::height()) / 2);
-  const float length = kSwipeShare * static_cast<float>(engine::Screen::height());
-  const std::int64_t down = FingerFree(frame);
-  fingers_.push_back({down, FingerStep::Down, centre});
-  for (int i = 1; i <= kSwipeMoves; ++i) {
-    const float share = static_cast<float>(i) / kSwipeMoves;
-    fingers_.push_back({down + i, FingerStep::Move, centre + direction * (length * share)});
-  }
-  fingers_.push_back({down + kSwipeMoves + 1, FingerStep::Up, centre});
-  // The lifted finger is reported ended in the frame it lifts and gone in the next.
-  fingerFree_ = down + kSwipeMoves + 2;
-}
-
-void ScriptPlayer::QueueTap(std::int64_t frame) {
-  const engine::Vector2 centre(static_cast<float>(engine::Screen::width()) / 2,
-                               static_cast<float>(engine::Screen::height()) / 2);
-  const std::int64_t down = FingerFree(frame);
-  fingers_.push_back({down, FingerStep::Down, centre});
-  fingers_.push_back({down, FingerStep::Up, centre});
-  // It begins in one frame and ends in the next.
-  fingerFree_ = down + 2;
 }

@@ -35,6 +35,41 @@ std::optional<Script> LoadScript(const std::string& path, double frameTime, std:
 // The format, for the usage text.
 const char* ScriptFormatHelp();
 
+// One finger's gestures, queued at frames and fed to the touch model before each frame: a swipe
+// is a finger down at the screen's centre, three moves to its full length and a lift; a tap is a
+// finger down and up. Gestures take turns on the finger. The queue reuses its room once drained,
+// so a player that keeps a few gestures in flight allocates nothing after the first.
+class FingerGestures {
+ public:
+  void Reserve(std::size_t gestures) { events_.reserve(gestures * (kSwipeMoves + 2)); }
+  // direction: a unit step on the screen ({0, 1} up, {-1, 0} left ...).
+  void QueueSwipe(std::int64_t frame, engine::Vector2 direction);
+  void QueueTap(std::int64_t frame);
+  // Feeds the finger the events due by `frame`.
+  void Feed(std::int64_t frame, engine::InputState& input);
+  // Nothing queued or on the screen.
+  bool idle() const { return next_ >= events_.size(); }
+  // The first frame a new gesture could begin.
+  std::int64_t FreeAt(std::int64_t frame) const { return frame > fingerFree_ ? frame : fingerFree_; }
+
+  // A swipe: down at the centre, three moves to the full length, up: five frames.
+  static constexpr int kSwipeMoves = 3;
+  // Share of the screen's height a swipe travels (200 pixels on a 1280-pixel screen).
+  static constexpr float kSwipeShare = 0.15625f;
+
+ private:
+  enum class FingerStep : std::uint8_t { Down, Move, Up };
+  struct FingerEvent {
+    std::int64_t frame;
+    FingerStep step;
+    engine::Vector2 position;
+  };
+
+  std::vector<FingerEvent> events_;
+  std::size_t next_ = 0;
+  std::int64_t fingerFree_ = 0;
+};
+
 // Plays a script: before each frame it runs the commands that are due, in order, and feeds the
 // fingers and keys of the gestures in progress. Gestures take turns on one finger.
 class ScriptPlayer {
@@ -49,18 +84,10 @@ class ScriptPlayer {
   // Every command has run and every gesture is done.
   bool done() const;
 
-  // A swipe: down at the centre, three moves to the full length, up: five frames.
-  static constexpr int kSwipeMoves = 3;
-  // Share of the screen's height a swipe travels (200 pixels on a 1280-pixel screen).
-  static constexpr float kSwipeShare = 0.15625f;
+  static constexpr int kSwipeMoves = FingerGestures::kSwipeMoves;
+  static constexpr float kSwipeShare = FingerGestures::kSwipeShare;
 
  private:
-  enum class FingerStep : std::uint8_t { Down, Move, Up };
-  struct FingerEvent {
-    std::int64_t frame;
-    FingerStep step;
-    engine::Vector2 position;
-  };
   struct KeyEvent {
     std::int64_t frame;
     engine::Key key;
@@ -68,16 +95,11 @@ class ScriptPlayer {
   };
 
   void Run(const ScriptCommand& command, std::int64_t frame);
-  void QueueSwipe(std::int64_t frame, engine::Vector2 direction);
-  void QueueTap(std::int64_t frame);
-  std::int64_t FingerFree(std::int64_t frame) const { return frame > fingerFree_ ? frame : fingerFree_; }
 
   std::vector<ScriptCommand> commands_;
   std::size_t next_ = 0;
   std::int64_t lastRun_ = 0;
-  std::vector<FingerEvent> fingers_;
-  std::size_t nextFinger_ = 0;
-  std::int64_t fingerFree_ = 0;
+  FingerGestures finger_;
   std::vector<KeyEvent> keys_;
   std::size_t nextKey_ = 0;
   std::int64_t keyFree_ = 0;

@@ -251,7 +251,10 @@ void Character::CrashDecision(engine::Collider& collider) {
     } else {
       ForceChangeTrack(-m, kBounceDuration);
     }
-  } else if (bounceOnly) {
+  } else if (bounceOnly && !(g == ImpactZ::Before && !toward)) {
+    // Swerving away from the front of a bounce-only obstacle, a bounce would carry the runner
+    // back before its face, inside its trigger already: no crash could follow and the solid
+    // body would hold the runner there for good. The runner only stumbles on.
     ForceChangeTrack(-m, kBounceDuration);
   }
   HandleStumble(StumbleType::Normal,

@@ -296,6 +296,38 @@ TEST(AutoplayTest, PlaysRunAfterRunAndReportsEach) {
   EXPECT_GT(bot.moves().lapses, 0);
 }
 
+// A player who rolls at a roll barrier and swerves away just before it clips the barrier's corner
+// at some moments; whatever the moment, the runner goes on (or the run ends), never held still.
+TEST(AutoplayTest, SwervingAwayFromARollBarrierNeverHoldsTheRunnerStill) {
+  for (float swerveAt = 30; swerveAt >= 0; swerveAt -= 2) {
+    SCOPED_TRACE(swerveAt);
+    Played play({});
+    ASSERT_TRUE(play.booted()) << play.session().failure();
+    const float z0 = play.RunAndClearAhead();
+    ASSERT_GT(z0, 0) << play.session().failure();
+    const float barrier = z0 + 200;
+    Played::Place("rollBarrier", {1}, barrier);
+    FingerGestures finger;
+    finger.Reserve(4);
+    bool rolled = false, swerved = false;
+    play.BeforeEachStep([&] {
+      const float ahead = barrier - Played::RunnerZ();
+      if (!rolled && ahead < 40) rolled = (finger.QueueSwipe(play.session().frames(), {0, -1}), true);
+      if (!swerved && ahead < swerveAt) swerved = (finger.QueueSwipe(play.session().frames(), {-1, 0}), true);
+      finger.Feed(play.session().frames(), play.runtime().input);
+    });
+    int still = 0;
+    float lastZ = Played::RunnerZ();
+    for (int frame = 0; frame < 60 * 6 && !Game::Instance()->IsDead(); ++frame) {
+      play.Step();
+      const float z = Played::RunnerZ();
+      still = Game::Instance()->IsInRunningMode() && z - lastZ < 0.01f ? still + 1 : 0;
+      lastZ = z;
+      ASSERT_LT(still, 60) << "held still " << barrier - z << " before the barrier";
+    }
+  }
+}
+
 TEST(AutoplayTest, ASaveMePopupWithoutItsButtonIsNamed) {
   auto withoutButtons = [](engine::ResourceStore& r) {
     RegisterContent(r);

@@ -173,8 +173,9 @@ const SolidCase kSolidCases[] = {
      false, {{Side::RightCorner, Height::Middle}}, std::nullopt, +1},
     {"MovingTrainCornerCrashes", Across::OnTheRight, Along::Ahead, Up::Middle, +1, kObstacle, "HitMovingTrain", true,
      false, {{Side::LeftCorner, Height::Middle}}, HitType::MovingTrain, +1, false, 1, 0},
-    {"BounceOnlyCornerSwervingAwayBounces", Across::OnTheRight, Along::Ahead, Up::Middle, -1, kBounceOnly,
-     "HitBarrier", false, false, {{Side::LeftCorner, Height::Middle}}, std::nullopt, +1},
+    // No bounce back before the face of what the runner swerves away from: nothing could end it.
+    {"BounceOnlyCornerSwervingAwayOnlyStumbles", Across::OnTheRight, Along::Ahead, Up::Middle, -1, kBounceOnly,
+     "HitBarrier", false, false, {{Side::LeftCorner, Height::Middle}}, std::nullopt, -1},
     {"SolidCornerSwervingAwayOnlyStumbles", Across::OnTheRight, Along::Ahead, Up::Middle, -1, kObstacle, "HitTrain",
      false, false, {{Side::LeftCorner, Height::Middle}}, std::nullopt, -1},
     {"BounceOnlyCornerAlreadyPassedBounces", Across::OnTheRight, Along::Past, Up::Middle, +1, kBounceOnly,

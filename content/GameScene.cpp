@@ -3,6 +3,7 @@
 #include "content/GameScene.h"
 
 #include "content/GameLayers.h"
+#include "content/PickupContent.h"
 #include "content/TrackContent.h"
 #include "core/Character.h"
 #include "core/CharacterStats.h"
@@ -30,6 +31,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "presentation/AudioClipInfo.h"
 #include "presentation/CharacterRendering.h"
 #include "presentation/InitAssets.h"
 #include "presentation/SoundManager.h"
@@ -43,6 +45,7 @@
 #include "world/powerups/DoubleScore.h"
 #include "world/powerups/Flypack.h"
 #include "world/powerups/Helmet.h"
+#include "world/powerups/LongMagnet.h"
 #include "world/powerups/SpringJump.h"
 
 namespace {
@@ -126,8 +129,18 @@ void BuildTrack(bool withTrackPieces, const RunnerClipLengths& clips, GameScene&
 
 void BuildRunnerStates(GameScene& scene) {
   scene.running = &Root<Running>("Running");
-  scene.flypack = &Root<Flypack>("Flypack");
-  scene.springJump = &Root<SpringJump>("SpringJump");
+  Flypack& flypack = Root<Flypack>("Flypack");
+  flypack.TurboHeadstartPickupTemplate = std::string(kHeadstartRowTemplate);
+  SceneObject& ceiling = SceneObject::Create("CeilingBrickExplosion", &flypack.object());
+  flypack.ceilingBrickExpolsion.reset(&ceiling.AddComponent<engine::ParticleSystem>());
+  ceiling.SetActive(false);
+  scene.flypack = &flypack;
+  SpringJump& springJump = Root<SpringJump>("SpringJump");
+  springJump.chestTemplate = std::string(kSpringJumpEndPickupTemplate);
+  springJump.weightList = SpringJumpEndPickupWeights();
+  // Coin rows in the slots 2 to 4 of 5, the middle of the arc.
+  springJump.endRowPosition = springJump.rows;
+  scene.springJump = &springJump;
 }
 
 void BuildGameManagers(bool withRevive, GameScene& scene) {
@@ -140,11 +153,26 @@ void BuildGameManagers(bool withRevive, GameScene& scene) {
 }
 
 void BuildPowerups(GameScene& scene) {
+  if (scene.runner) BuildRunnerPowerupParts(*scene.runner);
+  auto sound = [](const char* name, float seconds) {
+    AudioClipInfo info;
+    info.Clip = engine::AudioClip::Create(name, seconds);
+    return info;
+  };
   SceneObject& powerups = SceneObject::Create("Powerups");
-  scene.helmet = &SceneObject::Create("Helmet", &powerups).AddComponent<Helmet>();
-  SceneObject::Create("CoinMagnet", &powerups).AddComponent<CoinMagnet>();
-  SceneObject::Create("DoubleScore", &powerups).AddComponent<DoubleScore>();
-  SceneObject::Create("DoubleCoins", &powerups).AddComponent<DoubleCoins>();
+  SceneObject& board = SceneObject::Create("Helmet", &powerups);
+  Helmet& helmet = board.AddComponent<Helmet>();
+  helmet.HelmetSelector = HelmetSelections();
+  // The crash effect plays this long before the track ahead is cleared; the cool-down is 5 s more.
+  helmet.WaitForParticlesDelay = 1;
+  helmet.StartSound = sound("HelmetStart", 1);
+  helmet.powerDownSound = sound("HelmetPowerDown", 1);
+  helmet.CrashSound = sound("HelmetCrash", 1.5f);
+  board.AddComponent<LongMagnet>();
+  scene.helmet = &helmet;
+  SceneObject::Create("CoinMagnet", &powerups).AddComponent<CoinMagnet>().powerDownSound = sound("MagnetPowerDown", 1);
+  SceneObject::Create("DoubleScore", &powerups).AddComponent<DoubleScore>().powerDownSound = sound("ScorePowerDown", 1);
+  SceneObject::Create("DoubleCoins", &powerups).AddComponent<DoubleCoins>().powerdown = sound("CoinsPowerDown", 1);
 }
 
 void BuildSoundManager(GameScene& scene) {
@@ -187,6 +215,7 @@ GameScene BuildGameScene(const GameSceneOptions& options) {
   NameGameLayers();
   engine::Runtime& runtime = engine::Runtime::Current();
   RegisterRunnerModel(runtime.resources, options.clips);
+  RegisterPickupContent(runtime.resources);
   GameScene scene;
   engine::World& world = runtime.world;
   world.BeginBatch();

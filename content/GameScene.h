@@ -70,11 +70,14 @@ void BuildRunner(const RunnerClipLengths& clips, GameScene& scene);
 void BuildCameraRig(const RunnerClipLengths& clips, GameScene& scene);
 // The track layer with the menu idle of the runner standing on it.
 void BuildTrack(bool withTrackPieces, const RunnerClipLengths& clips, GameScene& scene);
-// The running, jet-pack and spring-jump states.
+// The running, jet-pack and spring-jump states, with the headstart's pickup rows and the spring
+// jump's end pickup.
 void BuildRunnerStates(GameScene& scene);
 // The endless and race modes, and the revive of a lost endless run when asked for. Further parts
 // of the die and save-me flow go here.
 void BuildGameManagers(bool withRevive, GameScene& scene);
+// The attachments (the boards on offer, the long magnet on the board's object, the sounds) and
+// what they need of the runner.
 void BuildPowerups(GameScene& scene);
 void BuildSoundManager(GameScene& scene);
 void BuildScreenRoot(GameScene& scene);

@@ -2,19 +2,16 @@
 #include "content/TrackContent.h"
 
 #include "content/GameLayers.h"
+#include "content/PickupContent.h"
 #include "content/TrackPieceBuilder.h"
-#include "engine/Colliders.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
-#include "engine/Material.h"
-#include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "world/InAirCoinsManager.h"
 #include "world/LineManager.h"
 #include "world/PoolManager.h"
-#include "world/SpawnObject.h"
 #include "world/SpawnPool.h"
 #include "world/SpringJumpCoinsManager.h"
 #include "world/Track.h"
@@ -26,17 +23,6 @@ namespace {
 constexpr float kParkedY = -1000;
 constexpr float kParkedZ = -100000;
 constexpr float kParkedSpacing = 1000;
-
-void BuildCoin(engine::SceneObject& root) {
-  root.setLayer(gamelayers::Default);
-  root.AddComponent<SpawnObject>();
-  root.AddComponent<engine::SphereCollider>(3.0f, engine::Vector3(0, 4, 0)).setIsTrigger(true);
-  engine::SceneObject& pivot = engine::SceneObject::Create("Pivot", &root);
-  auto& renderer = pivot.AddComponent<engine::MeshRenderer>();
-  renderer.setLocalBounds(engine::Bounds({0, 4, 0}, {4, 4, 1}));
-  static const auto gold = engine::Material::Create("Track", "Coin");
-  renderer.setSharedMaterial(gold);
-}
 
 template <class T>
 T& Ensure(engine::SceneObject& root, const char* name) {
@@ -88,9 +74,7 @@ void Wire(Track& track, TrackPiece& piece, const TrackPieceData& data) {
 
 }  // namespace
 
-void RegisterTrackTemplates(engine::ResourceStore& resources) {
-  if (!resources.HasTemplate(kCoinTemplatePath)) resources.RegisterTemplate(kCoinTemplatePath, BuildCoin);
-}
+void RegisterTrackTemplates(engine::ResourceStore& resources) { RegisterPickupContent(resources); }
 
 BuiltTrack BuildTrackPieces(engine::SceneObject& trackRoot, std::string_view indexPath) {
   BuiltTrack built;

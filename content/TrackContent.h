@@ -19,7 +19,8 @@ struct BuiltTrack {
   std::vector<TrackPiece*> pieces;
 };
 
-// The coin template of the "Coin" pool (kept when one is registered already).
+// The coin template of the "Coin" pool (kept when one is registered already) and the pickup
+// kinds of the pieces.
 void RegisterTrackTemplates(engine::ResourceStore& resources);
 
 // Builds, under `trackRoot`, whatever of the pool manager, the "Coin" pool and the coin managers

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/GameLayers.h"
+#include "content/PickupContent.h"
 #include "core/Tutorial.h"
 #include "core/util/TriggerRelay.h"
 #include "engine/Animation.h"
@@ -27,7 +28,6 @@
 #include "world/RandomizerHold.h"
 #include "world/RandomizerOne.h"
 #include "world/RandomizerSelector.h"
-#include "world/RandomizerTarget.h"
 #include "world/RenderersActivator.h"
 #include "world/SelectorOffset.h"
 #include "world/TrackObject.h"
@@ -257,21 +257,6 @@ void BuildJumpArc(SceneObject& o, const TrackObjectData& s) {
   arc.curveOffset = s.curveOffset;
 }
 
-// The six pickups of a spawn point, in the order of the spawn point's fields. Until a spawn
-// choice is registered for the kind, the point keeps all six hidden.
-void BuildSpawnPoint(SceneObject& o, const TrackObjectData&) {
-  static const char* const kinds[] = {"doubleScoreMultiplier", "flypackPickup", "doubleCoins",
-                                      "magnetBooster",         "mysteryBox",    "gem"};
-  for (const char* kind : kinds) {
-    SceneObject& pickup = Part(o, kind);
-    pickup.transform().setLocalPosition({0, 6, 0});
-    SceneObject& model = Part(pickup, "Model");
-    Visual(model, {6, 6, 6}, {}, kind);
-    Box(pickup, {8, 8, 8}, {}, true);
-  }
-  o.AddComponent<RandomizerTarget>();
-}
-
 void BuildTutorialZone(SceneObject& o, const TrackObjectData& s) {
   BuildSection(o, s, "Untagged", geo::kTrackWidth, 40);
   Tutorial& zone = o.AddComponent<Tutorial>();
@@ -396,13 +381,13 @@ Registry& Kinds() {
     r["coinLine"] = BuildCoinLine;
     r["coin"] = BuildCoin;
     r["jumpArc"] = BuildJumpArc;
-    r["spawnPoint"] = BuildSpawnPoint;
     r["tutorialZone"] = BuildTutorialZone;
     r["tunnel"] = [](SceneObject& o, const TrackObjectData& s) { BuildSection(o, s, "Untagged", geo::kTrackWidth, 40); };
     r["upstair"] = [](SceneObject& o, const TrackObjectData& s) { BuildStairs(o, s, true); };
     r["downstair"] = [](SceneObject& o, const TrackObjectData& s) { BuildStairs(o, s, false); };
     r["scenery"] = BuildScenery;
     r["triggerAnimation"] = BuildTriggerAnimation;
+    for (auto& [kind, builder] : PickupKinds()) r[kind] = std::move(builder);
     return r;
   }();
   return kinds;

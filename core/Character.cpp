@@ -29,6 +29,10 @@ SceneInstance<Character> instance;
 constexpr float kAboveGroundHeight = 20;
 // Pickups are taken only by a runner in their band: the jet-pack height, the ground, below it.
 constexpr float kFlightBand = 70;
+// Well above the float noise of a controller resting on the ground, well below any authored height.
+constexpr float kBandTolerance = 0.01f;
+// Section triggers the runner may be inside at once before their lists grow.
+constexpr std::size_t kSectionsInside = 8;
 constexpr float kHopHeight = 8;
 constexpr float kReviveHeight = 15;
 constexpr float kJumpFromWaterHeight = 60;
@@ -38,7 +42,6 @@ constexpr float kTutorialBounceDuration = 0.2f;
 constexpr float kOmbrelCeilingDrop = 3;
 constexpr const char* kStumbleTimer = "StumbleDecay";
 
-int HeightBand(float y) { return y >= kFlightBand ? 2 : (y >= 0 ? 1 : 0); }
 
 BasePlayer::StumbleVerticalHit AsStumbleHeight(BasePlayer::ImpactY y) {
   switch (y) {
@@ -49,18 +52,23 @@ BasePlayer::StumbleVerticalHit AsStumbleHeight(BasePlayer::ImpactY y) {
   return BasePlayer::StumbleVerticalHit::Lower;
 }
 
-void EnterInto(std::set<const engine::Collider*>& set, bool& flag, const engine::Collider& collider) {
-  set.insert(&collider);
-  flag = !set.empty();
+void EnterInto(std::vector<const engine::Collider*>& inside, bool& flag, const engine::Collider& collider) {
+  if (std::find(inside.begin(), inside.end(), &collider) == inside.end()) inside.push_back(&collider);
+  flag = !inside.empty();
 }
 
-void LeaveFrom(std::set<const engine::Collider*>& set, bool& flag, const engine::Collider& collider) {
-  if (set.erase(&collider) == 0) return;
-  flag = !set.empty();
+void LeaveFrom(std::vector<const engine::Collider*>& inside, bool& flag, const engine::Collider& collider) {
+  if (std::erase(inside, &collider) == 0) return;
+  flag = !inside.empty();
 }
 }  // namespace
 
 Character* Character::Instance() { return instance.Get(); }
+
+int Character::HeightBand(float y) {
+  if (y >= kFlightBand - kBandTolerance) return 2;
+  return y >= -kBandTolerance ? 1 : 0;
+}
 
 Character::ObstacleType Character::ObstacleTypeByTag(std::string_view tag) {
   if (tag == "JumpTrain") return ObstacleType::JumpTrain;
@@ -72,6 +80,7 @@ Character::ObstacleType Character::ObstacleTypeByTag(std::string_view tag) {
 
 void Character::Initialize() {
   BasePlayer::Initialize();
+  for (auto* inside : {&ombrelColliders, &underpassColliders, &onewayColliders}) inside->reserve(kSectionsInside);
   RemoveOwnSubscriptions();
   helmet.reset(Helmet::Instance());
   running.reset(Running::Instance());

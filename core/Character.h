@@ -3,9 +3,9 @@
 #pragma once
 
 #include <functional>
-#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/BasePlayer.h"
 #include "engine/Event.h"
@@ -45,6 +45,10 @@ class Character : public BasePlayer {
 
   static Character* Instance();
   static ObstacleType ObstacleTypeByTag(std::string_view tag);
+  // The height band a pickup is taken in: 2 at the jet-pack height (70 up), 1 on the ground (0 up
+  // to 70), 0 below it. A runner set down on the ground by the physics may stand a hair under 0;
+  // heights that close to a boundary count as on it.
+  static int HeightBand(float y);
 
   void Initialize() override;
   void OnCharacterColliderEnter(engine::Collider& collider) override;
@@ -147,7 +151,9 @@ class Character : public BasePlayer {
   ObstacleType lastObstacleTriggerType = ObstacleType::JumpHighBarrier;
   engine::Handle<Revive> revive;
   bool startedJumpFromGround = false;
-  std::set<const engine::Collider*> ombrelColliders, underpassColliders, onewayColliders;
+  // The section triggers the runner is inside; a few at most, kept in reserved room so that
+  // entering and leaving sections allocates nothing.
+  std::vector<const engine::Collider*> ombrelColliders, underpassColliders, onewayColliders;
   bool trainJump = false;
   float trainJumpSampleLength = 10;
   float trainJumpSampleZ = 0;

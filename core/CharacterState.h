@@ -4,7 +4,10 @@
 
 #include "core/SwipeDir.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Routine.h"
+
+class CharacterCamera;
 
 class CharacterState : public engine::Component {
  public:
@@ -14,4 +17,12 @@ class CharacterState : public engine::Component {
   virtual void HandleDoubleTap() {}
   virtual void HandleSwipe(SwipeDir swipeDir) {}
   virtual bool PauseActiveModifiers() const { return false; }
+
+ protected:
+  // A state's camera offset from the runner is authored for a 9:16 portrait screen: its z is
+  // fitted to the screen's aspect (width over height) once, the first time this is called.
+  void FitCameraOffsetToScreen(engine::Vector3& cameraOffset, const CharacterCamera* chase);
+
+ private:
+  bool cameraOffsetFitted = false;
 };

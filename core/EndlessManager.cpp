@@ -27,6 +27,7 @@
 #include "services/QueltSdk.h"
 #include "ui/framework/UIScreenController.h"
 #include "world/MovingTrain.h"
+#include "world/SpawnUpgradeManager.h"
 #include "world/Track.h"
 #include "world/powerups/CharacterAttachmentCollection.h"
 #include "world/powerups/Flypack.h"
@@ -116,6 +117,7 @@ engine::Routine EndlessManager::Intro() {
   isDead = false;
   Track* layer = track.get();
   if (layer) layer->Restart();
+  SpawnUpgradeManager::Instance().Restart();
   if (stats) stats->Reset();
   if (layer) layer->LayTrackPieces(0);
 

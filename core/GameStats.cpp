@@ -43,29 +43,10 @@ std::int32_t SaturatingSum(std::int32_t a, std::int32_t b) {
 
 void Report(TaskTarget target, int amount) { ProfileLink::PlayerDidThis(target, amount, -1); }
 
-AttributeType AttributeOf(PropType kind) {
-  switch (kind) {
-    case PropType::flypack: return AttributeType::FP;
-    case PropType::coinmagnet: return AttributeType::CM;
-    case PropType::doubleMultiplier: return AttributeType::DM;
-    case PropType::doubleCoins: return AttributeType::DC;
-    default: return AttributeType::NOTSET;
-  }
-}
-
-// The kind's duration at the selected character's tier of the matching attribute; kinds without
-// an attribute take the first entry.
+// The kind's duration at the selected character's tier of the matching attribute.
 float PowerupDuration(PropType kind) {
-  const AttributeType attribute = AttributeOf(kind);
-  int tier = 0;
-  if (attribute != AttributeType::NOTSET) {
-    const GameDataInfo& profile = GameDataInfo::Instance();
-    const auto character = static_cast<Characters::CharacterType>(profile.currentCharacter());
-    const std::vector<std::int32_t>* tiers = profile.characterAttributeTiers().Find(character);
-    const auto index = static_cast<std::size_t>(attribute);
-    if (tiers && index < tiers->size()) tier = (*tiers)[index];
-  }
-  return Upgrades::GetDuration(kind, tier);
+  const GameDataInfo& profile = GameDataInfo::Instance();
+  return profile.GetPowerupDuration(static_cast<Characters::CharacterType>(profile.currentCharacter()), kind);
 }
 
 bool IsPowerupPickup(PropType type) {

@@ -7,26 +7,10 @@
 
 #include "engine/Transform.h"
 #include "profile/Characters.h"
+#include "profile/FreeRewardType.h"
 #include "profile/Helmets.h"
 #include "profile/PropType.h"
 #include "profile/TaskTarget.h"
-
-// The kinds of reward the free-reward popup pays.
-enum class FreeRewardType : std::int32_t {
-  notset = 0,
-  coins = 1,
-  keys = 2,
-  viewcoins = 3,
-  viewkeys = 4,
-  doublecoins = 5,
-  headsprint = 6,
-  scorebooster = 7,
-  characterToken = 8,
-  cm = 9,
-  dc = 10,
-  ds = 11,
-  fp = 12,
-};
 
 class ProfileLink {
  public:

@@ -50,14 +50,7 @@ void Running::OnDestroyed() {
   }
 }
 
-void Running::OnEnabled() {
-  if (!firstEnable) return;
-  firstEnable = false;
-  const CharacterCamera* chase = characterCamera.get();
-  const engine::Camera* camera = chase ? chase->Camera() : engine::Camera::main();
-  // Authored for a 9:16 portrait screen.
-  if (camera) cameraOffset.z = cameraOffset.z / 9 * 16 * camera->aspect();
-}
+void Running::OnEnabled() { FitCameraOffsetToScreen(cameraOffset, characterCamera.get()); }
 
 void Running::OnRunnerStumble(BasePlayer::StumbleType, BasePlayer::StumbleHorizontalHit,
                               BasePlayer::StumbleVerticalHit, const std::string&) {

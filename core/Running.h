@@ -71,5 +71,4 @@ class Running : public CharacterState {
   engine::Handle<engine::CharacterController> characterController;
   engine::Handle<CharacterRendering> characterRendering;
   engine::Handle<Game> game;
-  bool firstEnable = true;
 };

@@ -1,12 +1,17 @@
 // Profile, tables and progression: loading and authoring the chest prize tables and the
-// chest timing records, and the key prices of an opening.
+// chest timing records, the prize draw, and the key prices of an opening.
 #include "profile/Chest.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "profile/DesignTable.h"
+#include "profile/GameDataInfo.h"
+#include "profile/Saturating.h"
 
 namespace {
 
@@ -36,14 +41,19 @@ Chest::PrizeEntry Chest::PrizeEntry::InitEntry() {
   return prize;
 }
 
+// A damaged record must not pay the player for opening, nor overflow into a small price.
 int Chest::ChestData::CalcPriceForOpenInmmediately(engine::TimeSpan remaining) const {
   const double minutes = remaining.TotalMinutes();
-  if (!(minutes > 0)) return 0;
+  if (!(minutes > 0) || pricePerUnit <= 0) return 0;
   if (unit <= 0) return pricePerUnit;
-  return static_cast<int>(std::ceil(minutes / unit)) * pricePerUnit;
+  const double price = std::ceil(minutes / unit) * pricePerUnit;
+  return price >= INT32_MAX ? INT32_MAX : static_cast<int>(price);
 }
 
-int Chest::ChestData::GetTotalPrice() const { return pricePerUnit * unit; }
+int Chest::ChestData::GetTotalPrice() const {
+  const std::int64_t price = static_cast<std::int64_t>(pricePerUnit) * unit;
+  return static_cast<int>(std::clamp<std::int64_t>(price, 0, INT32_MAX));
+}
 
 void Chest::LoadFile() {
   LoadPrizeTables();
@@ -94,6 +104,78 @@ bool Chest::LoadChestData() {
   chestData = std::move(records);
   return true;
 }
+
+namespace {
+
+// What an outcome weighs in a draw: nothing for an outcome that gives nothing or a weight that
+// is no positive number.
+double DrawWeight(const Chest::PrizeEntry& prize) {
+  if (prize.entries.empty() || !(prize.weight > 0) || !std::isfinite(prize.weight)) return 0;
+  return prize.weight;
+}
+
+void CountOpening(Chest::Type type) {
+  GameDataInfo& profile = GameDataInfo::Instance();
+  switch (type) {
+    case Chest::Type::Copper:
+      return profile.amountOfCopperChestsOpened(SaturatingAdd(profile.amountOfCopperChestsOpened(), 1));
+    case Chest::Type::Sliver:
+      return profile.amountOfSliverChestsOpened(SaturatingAdd(profile.amountOfSliverChestsOpened(), 1));
+    case Chest::Type::Gold:
+      return profile.amountOfGoldChestsOpened(SaturatingAdd(profile.amountOfGoldChestsOpened(), 1));
+  }
+}
+
+}  // namespace
+
+// The chest is gone once it is opened (its button used it up), so the opening counts whatever
+// the draw finds.
+std::optional<Chest::PrizeEntry> Chest::Roll(Type type) {
+  CountOpening(type);
+  std::optional<PrizeEntry> prize = RollFromPrizeEntry(type);
+  if (!prize) {
+    engine::Log::Error("A rewardAmount was empty, how did this happen?");
+    return std::nullopt;
+  }
+  return prize;
+}
+
+std::optional<Chest::PrizeEntry> Chest::RollFromPrizeEntry(Type type) {
+  return RollFromPrizeEntry(type, engine::Random::value());
+}
+
+std::optional<Chest::PrizeEntry> Chest::RollFromPrizeEntry(Type type, float r) {
+  const std::vector<PrizeEntry>* table = TryGetPrizeTable(type);
+  if (!table) return std::nullopt;
+  double total = 0;
+  for (const PrizeEntry& prize : *table) total += DrawWeight(prize);
+  if (!(total > 0)) return std::nullopt;
+  const double target = total * std::clamp(static_cast<double>(r), 0.0, 1.0);
+  double running = 0;
+  const PrizeEntry* last = nullptr;
+  for (const PrizeEntry& prize : *table) {
+    const double weight = DrawWeight(prize);
+    if (weight <= 0) continue;
+    running += weight;
+    last = &prize;
+    if (target <= running) return prize;
+  }
+  // Rounding can leave the running total a hair below the whole at r = 1.
+  return *last;
+}
+
+std::optional<Chest::PrizeEntry> Chest::RewardForFirstOpen(Type type) {
+  CountOpening(type);
+  return std::nullopt;
+}
+
+bool Chest::HasPrizes(Type type) {
+  const std::vector<PrizeEntry>* table = TryGetPrizeTable(type);
+  if (!table) return false;
+  return std::any_of(table->begin(), table->end(), [](const PrizeEntry& prize) { return DrawWeight(prize) > 0; });
+}
+
+bool Chest::HasAvailableCharacterTokens() { return GameDataInfo::Instance().GetNeedFragmentsSum() > 0; }
 
 const std::vector<Chest::PrizeEntry>* Chest::TryGetPrizeTable(Type type) {
   const auto index = static_cast<std::size_t>(type);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -64,7 +65,8 @@ class Chest {
     ChestData(Type type_, float hours_) : type(type_), hours(hours_) {}
 
     // Keys to open now with `remaining` left to wait: whole started steps times the step price.
-    // Nothing once the wait is over; a table without a step length charges one step.
+    // Nothing once the wait is over; a table without a step length charges one step. Never
+    // negative.
     int CalcPriceForOpenInmmediately(engine::TimeSpan remaining) const;
     int GetTotalPrice() const;
 
@@ -85,6 +87,22 @@ class Chest {
   static constexpr std::string_view chestDataPath = "Text/Chest/ChestData";
 
   static void LoadFile();
+
+  // One opening of a grade: the grade's opening counted, and an outcome drawn by weight. An
+  // outcome with nothing in it never wins, and a grade with nothing to give answers none
+  // (logged); the opening counts all the same.
+  static std::optional<PrizeEntry> Roll(Type type);
+  // The draw alone, with r uniform from 0 to 1: the first outcome whose running weight reaches
+  // r times the total.
+  static std::optional<PrizeEntry> RollFromPrizeEntry(Type type);
+  static std::optional<PrizeEntry> RollFromPrizeEntry(Type type, float r);
+  // Counts an opening that gives nothing.
+  static std::optional<PrizeEntry> RewardForFirstOpen(Type type);
+  // Whether some outcome of the grade gives something: a chest button can refuse to sell or
+  // open a chest that would give nothing.
+  static bool HasPrizes(Type type);
+  // Whether any outfit is still locked.
+  static bool HasAvailableCharacterTokens();
   static bool LoadPrizeTables();
   static bool LoadChestData();
   // The grade's outcomes or timing record, or none when the table lacks the grade.

@@ -21,10 +21,12 @@
 #include "profile/CelebrationReward.h"
 #include "profile/CharacterUnlocking.h"
 #include "profile/Characters.h"
+#include "profile/Chest.h"
 #include "profile/EnumText.h"
 #include "profile/Helmets.h"
 #include "profile/OrderedDictionary.h"
 #include "profile/PropType.h"
+#include "profile/Saturating.h"
 #include "profile/TaskTarget.h"
 #include "services/TopRunData.h"
 #include "services/TopRunListAdapter.h"
@@ -302,7 +304,11 @@ class GameDataInfo {
   void lastShowUpgradeCharacterAttributeAdDate(engine::DateTime value);
   std::int32_t WatchvideoForCharacter() const { return _watchvideoForCharacter; }
   void WatchvideoForCharacter(std::int32_t value);
-  std::int32_t attributeFreeViewCount() const { return _attributeFreeViewCount; }
+  // Free attribute videos left today: the first read on a new UTC date refills them to 2 (not
+  // dirty; saved with the next change).
+  std::int32_t attributeFreeViewCount();
+  // The same answer without storing the refill.
+  std::int32_t attributeFreeViewCount() const;
   void attributeFreeViewCount(std::int32_t value);
   const TopRunListAdapter& PendingTopRun() const { return _pendingTopRun; }
   void PendingTopRun(TopRunListAdapter value);
@@ -372,9 +378,106 @@ class GameDataInfo {
   // missed day sets the streak back to 0. Local calendar days; only the day of the year counts.
   std::int32_t GetDailyLandingDaysInRow(bool& isToday);
 
-  // Consumables: a kind that is not consumable is refused (logged); silver chests stop at one
-  // more than the holder takes. Dirty and onPowerupAmountChanged.
+  // Daily login: claims today's award through the free-reward popup; the streak advances when the
+  // player collects it. A claim already collected today does nothing.
+  void ReceiveDailyLandingPayout(std::function<void()> callback);
+  // A broken or unstarted streak clears the open DailyQuestInRow tasks.
+  void CheckIfWeShouldRemoveProgressForDailyQuestInRow();
+  void InitDailyLanding() { dailyLandingPayedOut(false); }
+  std::int32_t dailyLandingInRow() const { return _dailyLandingInRow; }
+  std::int32_t dailyLandingLastPayoutDayOfYear() const { return _dailyLandingLastPayoutDayOfYear; }
+  // The first letter of the daily word not picked up yet; '\0' when all are.
+  char GetNewDailyLetter() const;
+  std::int32_t GetDailyWordDaysInARow(bool& mostRecentIsToday) const;
+
+  // Character attributes: a tier per character and AttributeType (0 to 3); a higher tier makes
+  // the matching power-up last longer.
+  static AttributeType ConvertPropTypeToAttributeType(PropType kind);
+  static PropType ConvertAttributeTypeToPropType(AttributeType attribute);
+  // 0 when the character has no tier entry.
+  std::int32_t GetTiersOfCurrentCharacter(Characters::CharacterType character, AttributeType attribute) const;
+  std::int32_t GetTiersOfCurrentShowCharacter(AttributeType attribute) const;
+  // No upper bound here (the buttons stop at the attribute's max); a character without a tier
+  // entry is refused (logged). Dirty and OnCharacterAttributeTiersChanged.
+  void IncreaseCurrentCharacterAttributeTier(Characters::CharacterType character, AttributeType attribute,
+                                             std::int32_t amount);
+  void IncreaseCurrentShowCharacterAttributeTier(AttributeType attribute, std::int32_t amount);
+  // The developer panel's: no event, no dirty mark.
+  void SetCurrentCharacterAttributeTier(Characters::CharacterType character, AttributeType attribute,
+                                        std::int32_t value);
+  // The table's max of the attribute, or none for a character or attribute the table lacks.
+  static std::optional<std::int32_t> GetAttributeMaxTier(Characters::CharacterType character, AttributeType attribute);
+  // Reports CharacterAttributeFull while every attribute stands at its max or above.
+  void CheckIfCompleteAllAttributesOfACharacter(Characters::CharacterType character);
+  // Once a day, free attribute raises for a rewarded video; this uses one (never below 0).
+  void OnAttributeFreeViewFinished();
+
+  // Upgrade tokens, by attribute; a balance never goes below 0.
+  std::int32_t GetAttributeTokenAmount(AttributeType attribute) const;
+  // A kind the profile does not hold is refused (logged). Dirty and OnAttributeTokensAmountChanged.
+  void IncreaseAttributeTokensAmount(AttributeType attribute, std::int32_t amount);
+  // False (logged, nothing taken) for more than is owned, a negative amount or an unknown kind.
+  bool UseAttributeTokens(AttributeType attribute, std::int32_t amount);
+  void SetAttributeTokenAmount(AttributeType attribute, std::int32_t amount);
+  std::int32_t GetAttributeTokenAmountSum() const;
+
+  // Consumables (hover-board uses, head starts, score boosters, stored silver chests): a kind
+  // that is not consumable is refused (logged); silver chests stop at one more than the holder
+  // takes. Dirty and onPowerupAmountChanged.
+  static bool IsConsumable(PropType kind);
+  // 0 for a kind that is not consumable.
+  std::int32_t GetUpgradeAmount(PropType kind) const;
   void IncreaseUpgradeAmount(PropType kind, std::int32_t amount);
+  // One use; false (logged, nothing changes) when none is owned.
+  bool UseUpgrade(PropType kind);
+  // No event, no dirty mark; only consumable kinds.
+  void SetUpgradeAmount(PropType kind, std::int32_t number);
+  // Whether the silver-chest holder takes another chest.
+  bool HasRoomForSliverChest() const;
+  float GetHelmCoolDown() const { return 5; }
+  // The hover-board offer of the main menu: due at most once a UTC day while no board use is owned.
+  bool CheckCanShowHelmetPopup() const;
+  void HasShowHelmetPopup();
+
+  // Power-up parameters from the upgrades table: the duration at the character's tier of the
+  // matching attribute (tier 0 for other kinds); 0 for a kind without a row.
+  float GetPowerupDuration(Characters::CharacterType character, PropType kind) const;
+  float GetPowerupDuration(PropType kind) const { return GetPowerupDuration(CurrentCharacterType(), kind); }
+  float GetPowerupSpeed(PropType kind) const;
+  float GetPowerupLandSpeed(PropType kind) const;
+
+  // Chest timers, UTC instants. A stored instant further ahead than its full wait means the
+  // clock went back; it is pulled in to now plus the full wait, so no timer waits longer than that.
+  // Silver: a stored chest waits its grade's hours, or opens at once for keys.
+  void StartOpenSliverChest();
+  engine::TimeSpan SliverWaitingTime();
+  bool CanSliverOpenNow();
+  void OpenSliverChest();
+  void OpenSliverChestImmediately();
+  engine::DateTime LastSliverOpenTime() const { return _lastOpenSliverTime; }
+  void LastSliverOpenTime(engine::DateTime value) { Always(_lastOpenSliverTime, value); }
+  engine::DateTime sliverChestOpenTime() const { return _sliverChestOpenTime; }
+  // Copper: up to three openings by video per UTC day, an hour apart; after the third, the
+  // grade's hours.
+  bool CanOpenCopperChestWithFreeView();
+  void OpenCopperChest();
+  engine::TimeSpan CopperWaitingTime();
+  engine::TimeSpan CoppeFreeViewWaitingTime() const { return _copperChestLastFreeViewTime - engine::WallClock::UtcNow(); }
+  void InitCopperChestForANewDay();
+  // The copper openings of today's UTC date (0 once a new date has begun).
+  std::int32_t viewOfCopperChestOpendCountInDay() const;
+  engine::DateTime copperChestOpenTime() const { return _copperChestOpenTime; }
+
+  // Pending rewards: celebrations of origin NewHighScore stay behind all others.
+  void AddPendingReward(const CelebrationReward& reward);
+  // By Uid; forgets the last added reward when it is the one removed.
+  void RemovePendingReward(const CelebrationReward& reward);
+  bool HasPendingReward(std::int64_t uid) const;
+  void AddSaveGemToUnlock() { amountOfKeys(SaturatingAdd(_amountOfKeys, 1)); }
+  // Pays what a reward, a chest item or a free reward gives: coins, keys and fragments to the
+  // currencies, upgrade tokens of `attributeTokenType`, consumables of `powerupType`; other kinds
+  // and amounts below 1 pay nothing.
+  void PayReward(CelebrationRewardType type, std::int32_t amount, PropType powerupType, AttributeType attributeTokenType);
 
   // Read-only.
   std::int32_t currentTaskSet() const { return _currentTaskSet; }
@@ -453,6 +556,12 @@ class GameDataInfo {
   void ChangeThenTell(bool& field, bool value, const std::function<void()>& tell);
   void Raise(std::int32_t& field, std::int32_t value);
   void Lower(std::int32_t& field, std::int32_t value);
+  std::vector<std::int32_t>* FindTiers(Characters::CharacterType character);
+  // The count on a new UTC date starts again.
+  bool IsNewCopperDay() const;
+  // Pays a daily chest award: a silver one into the holder while it has room, else opened at once.
+  void GrantDailyChest(Chest::Type type, std::int32_t amount);
+  bool IsNewFreeViewDay() const;
 
   std::array<std::int32_t, AchievementCount> _achievementProgress{};
   std::array<bool, AchievementCount> _achievementReward{};
@@ -539,6 +648,9 @@ class GameDataInfo {
   std::int32_t _highestMeters = 0;
   std::optional<CelebrationReward> _lastAddedReward;
   std::int32_t _numberOfRunsSinceLastGuide = 0;
+  // The local day of the year whose daily claim was reported to the task engine: reopening the
+  // claim before collecting it reports nothing more.
+  std::int32_t _dailyClaimReportedDay = 0;
   // A save asked for while a load runs waits for the load to finish, so no half-loaded profile
   // ever reaches the disk.
   bool _loading = false;

@@ -2,8 +2,10 @@
 #include "profile/RunCoreLink.h"
 
 #include "core/ProfileLink.h"
+#include "profile/FreeRewardManager.h"
 #include "profile/GameDataInfo.h"
 #include "profile/TasksManager.h"
+#include "profile/WatchFreeViewSystem.h"
 
 void RunCoreLink::Connect() {
   ProfileLink::Hooks& hooks = ProfileLink::hooks();
@@ -27,4 +29,12 @@ void RunCoreLink::Connect() {
       TasksManager::Instance().OnChangeIsCharacterOnGround(runner);
     };
   }
+  if (!hooks.SetFreeRewardType) {
+    hooks.SetFreeRewardType = [](FreeRewardType type, int amount, bool showAd, bool useCloseBtn,
+                                 ProfileLink::Callback getCallback, ProfileLink::Callback closeCallback) {
+      FreeRewardManager::Instance().SetFreeRewardType(type, amount, showAd, useCloseBtn, std::move(getCallback),
+                                                      std::move(closeCallback));
+    };
+  }
+  if (!hooks.SetFreeTime) hooks.SetFreeTime = [](int slot) { WatchFreeViewSystem::Instance().SetFreeTime(slot); };
 }

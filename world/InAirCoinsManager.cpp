@@ -14,15 +14,8 @@
 
 namespace {
 constexpr const char* kTrailRoutine = "MoveCoins";
-
-// The jet pack's lane-change length, while its state does not publish one yet the flight's default.
-template <class F>
-float ChangeTrackLength(const F* jetpack) {
-  if constexpr (requires { jetpack->characterChangeTrackLength; }) {
-    if (jetpack) return jetpack->characterChangeTrackLength;
-  }
-  return 60.0f;
-}
+// The flight's own lane-change length, when the scene has no jet pack.
+constexpr float kDefaultChangeTrackLength = 60;
 }  // namespace
 
 void InAirCoinsManager::OnCreated() {
@@ -32,7 +25,10 @@ void InAirCoinsManager::OnCreated() {
   objs.reserve(128);
 }
 
-float InAirCoinsManager::LaneChangeLength() const { return ChangeTrackLength(flypack.get()); }
+float InAirCoinsManager::LaneChangeLength() const {
+  const Flypack* jetpack = flypack.get();
+  return jetpack ? jetpack->characterChangeTrackLength : kDefaultChangeTrackLength;
+}
 
 void InAirCoinsManager::Spawn(float startZ, float length, float height) {
   if (!track) track = Track::Instance();

@@ -26,15 +26,6 @@ constexpr int kRedraws = 500;
 constexpr int kObjectsPerFrame = 4;
 constexpr const char* kDriverName = "LayTrackPieceAsync";
 
-// The jet pack puts the headstart pickup rows before each jet-pack piece laid; a jet-pack state
-// that does not offer the rows yet is passed over.
-template <class F>
-void PlacePickups(F* jetpack, float z) {
-  if constexpr (requires { jetpack->PlacePickups(z); }) {
-    if (jetpack) jetpack->PlacePickups(z);
-  }
-}
-
 std::int64_t FrameNow() { return engine::Runtime::Current().time.frameCount; }
 
 }  // namespace
@@ -336,7 +327,8 @@ void Track::LayTrackPieceAsync(TrackPiece& piece, bool race) {
   activeTrackPieces.emplace_back(&piece);
   if (piece.zMaximum == -1) {
     if (!flypack) flypack = Flypack::Instance();
-    PlacePickups(flypack.get(), piece.WorldZ());
+    // A headstart's pickup rows move before each jet-pack piece laid.
+    if (Flypack* jetpack = flypack.get()) jetpack->PlacePickups(piece.WorldZ());
     EnvironmentSet::offset += piece.zSize;
   }
   piece.RestoreHiddenObstacles();

@@ -408,6 +408,8 @@ TEST_F(ContactTest, PickupsAreTakenOnlyInTheRunnersHeightBand) {
   const Case cases[] = {
       {10, 50, true},   {60, 80, false}, {69.9f, 70, false}, {70, 100, true},
       {0, 69.9f, true}, {-10, -5, true}, {-10, 5, false},    {-0.1f, 0, false},
+      // Set down on the ground by the physics, a hair below it.
+      {-2.4e-7f, 0, true}, {-2.4e-7f, 5, true},
   };
   for (const Case& c : cases) {
     stumbles.clear();

@@ -121,7 +121,11 @@ TEST_F(CharacterTest, StopStumbleEndsAtOnceAndStumblesAreIgnoredInTheRaceAndInFl
   Stumble();
   EXPECT_FALSE(runner().IsStumbling());
   Step(3);
-  ASSERT_TRUE(game().IsInRunningMode());
+  ASSERT_TRUE(game().IsInFlypackMode());
+  Stumble();
+  EXPECT_FALSE(runner().IsStumbling());
+  // The flight lands by itself.
+  ASSERT_TRUE(StepUntil([this] { return game().IsInRunningMode(); }, 600));
   game().SetGameManager(false);
   Stumble();
   EXPECT_FALSE(runner().IsStumbling());

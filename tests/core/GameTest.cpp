@@ -16,6 +16,7 @@
 #include "services/QueltSdk.h"
 #include "services/QueltSdkListener.h"
 #include "services/RewardAdId.h"
+#include "tests/world/powerups/CountingAttachment.h"
 #include "core/CharacterCamera.h"
 #include "world/powerups/CharacterAttachmentCollection.h"
 #include "world/powerups/CoinMagnet.h"
@@ -36,18 +37,6 @@ class CountingState : public CharacterState {
   }
   int steps = 0;
   std::vector<float> times;
-};
-
-// An attachment whose effect counts its steps and never ends.
-class CountingAttachment : public CharacterAttachment {
- public:
-  engine::Routine Begain() override {
-    for (;;) {
-      ++steps;
-      co_yield nullptr;
-    }
-  }
-  int steps = 0;
 };
 
 class GameTest : public RunTest {
@@ -191,9 +180,12 @@ TEST_F(GameTest, TheJetPackPickupChangesIntoTheFlightState) {
   EXPECT_TRUE(game().IsInFlypackMode());
   EXPECT_FALSE(scene.flypack->headStart);
   EXPECT_EQ(scene.flypack->powerType, PropType::flypack);
-  // The stand-in flight hands straight back to running.
-  Step(2);
-  EXPECT_TRUE(game().IsInRunningMode());
+  Step();
+  EXPECT_TRUE(game().IsInFlypackMode());
+  EXPECT_TRUE(scene.flypack->isActive);
+  // The flight lands by itself and hands back to running.
+  ASSERT_TRUE(StepUntil([this] { return game().IsInRunningMode(); }, 600));
+  EXPECT_FALSE(scene.flypack->isActive);
 }
 
 // ---- Adverts --------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "core/SceneInstance.h"
 #include "engine/Resources.h"
 #include "profile/GameDataInfo.h"
+#include "profile/RewardManager.h"
 #include "profile/TasksManager.h"
 
 bool UIScreenController::isGetBtnPressed = false;
@@ -105,6 +106,9 @@ void UIScreenController::PushPopup(const std::string& popupName) {
 
 void UIScreenController::ShowHeadPopup() {
   if (_popupQueue.empty()) return;
+  // Over the game-over screen every pending celebration is shown, the run's new best among them.
+  if (_popupQueue.front() == "CelebrationPopup" && GetTopScreenName() == "EndlessGameoverUI")
+    RewardManager::canShowMultipleQueuedCelebrations(true);
   OnPopupShown.Raise();
   UIBaseScreen* popup = Load(_popupQueue.front(), true);
   _popupActive = true;
@@ -145,10 +149,31 @@ void UIScreenController::OnFocus(bool focused) {
   if (!focused) GameDataInfo::Instance().SaveIfDirty();
 }
 
+namespace {
+
+CelebrationReward Unlock(CelebrationRewardOrigin origin, CelebrationRewardType type) {
+  CelebrationReward reward;
+  reward.CelebrationRewardOrigin = origin;
+  reward.rewardType = type;
+  return reward;
+}
+
+}  // namespace
+
+// The unlock has taken effect already; the reward waits in the profile (saved at once) until the
+// celebration has shown it.
 void UIScreenController::ShowUnlockAnimationForHelmet(Helmets::HelmType helmType, Helmet::HelmAbility helmPower) {
+  CelebrationReward reward = Unlock(CelebrationRewardOrigin::HelmetUnlock, CelebrationRewardType::helmet);
+  reward.helmType = helmType;
+  reward.helmPower = helmPower;
+  RewardManager::AddRewardToUnlock(reward, true);
   QueuePopup("CelebrationPopup");
 }
 
 void UIScreenController::ShowUnlockAnimationForCharacter(Characters::CharacterType ctype, int themeIndex) {
+  CelebrationReward reward = Unlock(CelebrationRewardOrigin::CharacterUnlock, CelebrationRewardType::character);
+  reward.characterType = ctype;
+  reward.characterThemeIndex = themeIndex;
+  RewardManager::AddRewardToUnlock(reward, true);
   QueuePopup("CelebrationPopup");
 }

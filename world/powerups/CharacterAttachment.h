@@ -7,6 +7,8 @@
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
+class AudioClipInfo;
+
 class CharacterAttachment : public engine::Component {
  public:
   enum class StopFlag : std::int32_t { None = 0, Stop = 1, StopImmediately = 2 };
@@ -25,6 +27,9 @@ class CharacterAttachment : public engine::Component {
   bool isPause = false;
 
  protected:
+  // A one-shot sound of the power-up; nothing without a sound manager in the scene.
+  static void PlaySound(const AudioClipInfo& sound);
+
   engine::Routine current;
   StopFlag stop = StopFlag::None;
 

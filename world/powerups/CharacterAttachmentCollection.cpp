@@ -28,7 +28,9 @@ void CharacterAttachmentCollection::Add(CharacterAttachment& attachment) {
     attachment.Reset();
   else
     modifiers.emplace_back(&attachment);
-  // The previous effect is dropped without its ending.
+  // The previous effect is dropped without its ending. One that ended earlier in the running pass
+  // (a magnet run out in the frame a magnet board starts it again) stays for its fresh effect.
+  std::erase_if(removeModifiers, [&](const auto& m) { return m.get() == &attachment; });
   attachment.current = attachment.Begain();
 }
 

@@ -1,7 +1,14 @@
-// Track, obstacles and power-ups: double coins. Its timer comes with the power-up issue; until
-// then it runs the base attachment's effect.
+// Track, obstacles and power-ups: double coins. While it runs the profile's double-coins flag is
+// set: every coin counts twice and shows its double look.
 #pragma once
 
+#include "presentation/AudioClipInfo.h"
 #include "world/powerups/CharacterAttachment.h"
 
-class DoubleCoins : public CharacterAttachment {};
+class DoubleCoins : public CharacterAttachment {
+ public:
+  engine::Routine Begain() override;
+
+  // Played at every end, run out or stopped.
+  AudioClipInfo powerdown;
+};

@@ -1,0 +1,45 @@
+// Profile, tables and progression: the screens and platform services the progression rules
+// call (the character screen, the shortage offer), in one narrow place, hooked until they land.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "profile/Characters.h"
+
+// The currency of a shortage, as the in-app manager's offers name it.
+// Stand-in until the platform services bring their product records; the values are theirs.
+struct InAppData {
+  enum class DataType : std::int32_t {
+    None = 0,
+    Coin = 1,
+    Key = 2,
+    UpgradeToken = 3,
+    CharacterToken = 4,  // fragments
+  };
+};
+
+class MenuLink {
+ public:
+  // Filled by the screens and services that answer them; cleared with every runtime.
+  struct Hooks {
+    // InAppManager::SetupNativePopup: the offer for what is missing of a price.
+    std::function<void(int price, int owned, InAppData::DataType type)> SetupNativePopup;
+    // CharacterScreenManager.
+    std::function<Characters::CharacterType()> CurrentShowCharacterType;
+    std::function<void(Characters::CharacterType character, int themeIndex, bool celebrate)>
+        CharacterPurchaseSuccessful;
+    std::function<void()> CharacterPurchaseFailure;
+  };
+  static Hooks& hooks();
+
+  // Without a hook: pushes "NotEnoughPopup" ("NotEnoughUpgrdesPopup" for upgrade tokens) when the
+  // screen stack exists.
+  static void SetupNativePopup(int price, int owned, InAppData::DataType type);
+  // Without a hook: the profile's current character.
+  static Characters::CharacterType CurrentShowCharacterType();
+  // Without a hook: selects the look, queues its celebration, counts 3 towards the attribute
+  // offer and saves.
+  static void CharacterPurchaseSuccessful(Characters::CharacterType character, int themeIndex, bool celebrate);
+  static void CharacterPurchaseFailure();
+};

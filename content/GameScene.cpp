@@ -3,8 +3,10 @@
 #include "content/GameScene.h"
 
 #include "content/GameLayers.h"
+#include "content/GuardContent.h"
 #include "content/PickupContent.h"
 #include "content/TrackContent.h"
+#include "content/TrafficContent.h"
 #include "core/Character.h"
 #include "core/CharacterStats.h"
 #include "core/CharacterCamera.h"
@@ -39,6 +41,7 @@
 #include "ui/framework/UIPosScalesAndAtlas.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/framework/UISliderInController.h"
+#include "world/CarSpawner.h"
 #include "world/Track.h"
 #include "world/powerups/CoinMagnet.h"
 #include "world/powerups/DoubleCoins.h"
@@ -216,6 +219,7 @@ GameScene BuildGameScene(const GameSceneOptions& options) {
   engine::Runtime& runtime = engine::Runtime::Current();
   RegisterRunnerModel(runtime.resources, options.clips);
   RegisterPickupContent(runtime.resources);
+  RegisterTrafficContent(runtime.resources);
   GameScene scene;
   engine::World& world = runtime.world;
   world.BeginBatch();
@@ -229,6 +233,10 @@ GameScene BuildGameScene(const GameSceneOptions& options) {
   BuildRunnerStates(scene);
   BuildGameManagers(options.withRevive, scene);
   BuildPowerups(scene);
+  const MenuStreet street = BuildMenuStreet();
+  scene.traffic = street.clock;
+  scene.game->carSpawners.assign(street.roads.begin(), street.roads.end());
+  scene.guard = &BuildGuard(&scene.runner->object());
   if (options.withSoundManager) BuildSoundManager(scene);
   if (options.withTheme) Root<InitAssets>("ThemeAssets");
   if (options.withUiConstants) Root<UIPosScalesAndAtlas>("UIConstants");

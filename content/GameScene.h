@@ -15,6 +15,7 @@ class Character;
 class CharacterCamera;
 class EndlessManager;
 class Flypack;
+class FollowingGuard;
 class Game;
 class Helmet;
 class RaceManager;
@@ -23,6 +24,7 @@ class SoundManager;
 class SpeedManager;
 class SpringJump;
 class Track;
+class TrafficSystem;
 class UIScreenController;
 
 struct GameSceneOptions {
@@ -59,6 +61,9 @@ struct GameScene {
   engine::Animation* cameraRig = nullptr;
   engine::CharacterController* controller = nullptr;
   UIScreenController* screens = nullptr;
+  // The menu street's light clock, and the chasing guard (kept switched off).
+  TrafficSystem* traffic = nullptr;
+  FollowingGuard* guard = nullptr;
 };
 
 // Builds the scene in one construction batch in the current runtime, registering the runner

@@ -31,8 +31,10 @@
 #include "ui/framework/UIPosScalesAndAtlas.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/SaveMeButton.h"
+#include "world/CarSpawner.h"
 #include "world/InAirCoinsManager.h"
 #include "world/Track.h"
+#include "world/TrafficSystem.h"
 #include "world/powerups/CharacterAttachmentCollection.h"
 #include "world/powerups/Flypack.h"
 #include "world/powerups/Helmet.h"
@@ -213,6 +215,9 @@ engine::Routine Game::TopMenu() {
 }
 
 void Game::StageMenuSequence() {
+  for (const auto& road : carSpawners)
+    if (CarSpawner* spawner = road.get()) spawner->StartSpawn();
+  if (TrafficSystem* lights = TrafficSystem::Instance()) lights->SetActive();
   ::Character* runner = character.get();
   if (runner) {
     runner->StopAllRoutines();
@@ -251,6 +256,9 @@ engine::Routine Game::Intro() {
     attachment->SetAllStop();
     attachment->Step();
   }
+  for (const auto& road : carSpawners)
+    if (CarSpawner* spawner = road.get()) spawner->EndSpawn();
+  if (TrafficSystem* lights = TrafficSystem::Instance()) lights->SetDisactive();
   BaseGameManager* mode = gameManager.get();
   const float now = engine::Time::time();
   if (mode) mode->startTime = now;

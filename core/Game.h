@@ -21,6 +21,7 @@
 #include "services/QueltSdk.h"
 
 class BaseGameManager;
+class CarSpawner;
 class Character;
 class CharacterAttachmentCollection;
 class CharacterCamera;
@@ -132,6 +133,8 @@ class Game : public engine::Component {
   float distancePerMeter = 8;
   SwipeInfo swipe;
   std::unique_ptr<CharacterAttachmentCollection> attachment;
+  // The menu street's roads, which release cars while the top menu is up.
+  std::vector<engine::Handle<CarSpawner>> carSpawners;
   engine::Handle<FreeViewBox> box;
   engine::Event<bool> OnPauseChange;
   engine::Event<> OnStageMenuSequence;

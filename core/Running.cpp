@@ -253,6 +253,13 @@ void Running::StartTunnel(float tunnelLength) {
   offsetDeltaCurve.AddKey(tunnelLength, {}, up * 0.001f, up * 0.001f);
 }
 
+// The running state holds no stair volume until stairs are laid on the track: every stair is flat.
+float Running::GetStairYAtZ() const {
+  const Character* runner = character.get();
+  return GetStairYAtZ(runner ? runner->z : 0.0f);
+}
+float Running::GetStairYAtZ(float z) const { return 0; }
+
 void Running::UpdateGroundTag(engine::Transform& runner) {
   const Character* player = character.get();
   const engine::SceneObject* root = player ? player->characterRoot.get() : nullptr;

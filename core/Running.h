@@ -27,6 +27,9 @@ class Running : public CharacterState {
 
   void StartTunnel(float tunnelLength);
   void EndTunnel() {}
+  // Height of the stair under way at the runner's z, or at z; 0 without a stair.
+  float GetStairYAtZ() const;
+  float GetStairYAtZ(float z) const;
   // The landing handler: the tag of the surface below the runner.
   void UpdateGroundTag(engine::Transform& runner);
   void LandedOnTrain(const engine::Collider& collider);

@@ -5,9 +5,13 @@
 #include "engine/SceneObject.h"
 
 void RandomizerOne::PerformRandomizer(std::vector<engine::SceneObject*>& objects) {
+  PerformRandomizer(objects, engine::Random::Generator());
+}
+
+void RandomizerOne::PerformRandomizer(std::vector<engine::SceneObject*>& objects, engine::Prng& random) {
   const int count = static_cast<int>(object().childCount());
   if (count == 0) return;
-  const int keep = engine::Random::Range(0, count);
+  const int keep = random.Next(0, count);
   for (int i = 0; i < count; ++i) {
     engine::SceneObject& child = object().child(static_cast<std::size_t>(i));
     if (i == keep)

@@ -5,6 +5,7 @@
 #include "content/GameLayers.h"
 #include "content/GuardContent.h"
 #include "content/PickupContent.h"
+#include "content/SceneryContent.h"
 #include "content/TrackContent.h"
 #include "content/TrafficContent.h"
 #include "core/Character.h"
@@ -94,6 +95,8 @@ void BuildRunner(const RunnerClipLengths& clips, GameScene& scene) {
 
   SceneObject& capsuleObject = SceneObject::Create("CharacterCollider", &runner);
   capsuleObject.setLayer(gamelayers::Character);
+  // The tag the tunnel and stair volumes know the runner by.
+  capsuleObject.setTag("Player");
   engine::CapsuleCollider& capsule =
       capsuleObject.AddComponent<engine::CapsuleCollider>(kCapsuleRadius, kRunnerHeight, kRunnerCentre);
   capsule.setIsTrigger(true);
@@ -238,7 +241,8 @@ GameScene BuildGameScene(const GameSceneOptions& options) {
   scene.game->carSpawners.assign(street.roads.begin(), street.roads.end());
   scene.guard = &BuildGuard(&scene.runner->object());
   if (options.withSoundManager) BuildSoundManager(scene);
-  if (options.withTheme) Root<InitAssets>("ThemeAssets");
+  if (options.withTheme) ApplyEnvironmentLook(Root<InitAssets>("ThemeAssets"));
+  BuildBackgroundScenery(scene);
   if (options.withUiConstants) Root<UIPosScalesAndAtlas>("UIConstants");
   if (options.withScreens) {
     BuildScreenRoot(scene);

@@ -1,5 +1,6 @@
 // The scene contract: the game scene "Merge": the game controller, the runner, the camera rig,
-// the runner states, both game modes, the power-ups, the track, the sound and the UI root.
+// the runner states, both game modes, the power-ups, the track, the scenery, the sound and the UI
+// root.
 #pragma once
 
 #include "content/RunnerContent.h"

@@ -33,6 +33,7 @@
 #include "world/TrackObject.h"
 #include "world/TrackPiece.h"
 #include "world/TriggerOAnimation.h"
+#include "world/Tunnel.h"
 
 using engine::SceneObject;
 using engine::Vector3;
@@ -269,22 +270,39 @@ void BuildTutorialZone(SceneObject& o, const TrackObjectData& s) {
   zone.endTutorial = s.endTutorial;
 }
 
+void BuildTunnel(SceneObject& o, const TrackObjectData& s) {
+  BuildSection(o, s, "Untagged", geo::kTrackWidth, 40);
+  o.AddComponent<Tunnel>().type = Tunnel::TunnelType::Tunnel;
+}
+
+// Stairs join two levels of the track: a way down starts level with its object and ends `height`
+// below it, a way up starts level and ends `height` above. The volume around the steps tells the
+// running state; the sky fades over the first half of a way down and the second half of a way up.
 void BuildStairs(SceneObject& o, const TrackObjectData& s, bool up) {
   const float length = Or(s.length, geo::kDefaultLength);
   const float height = Or(s.height, 20);
-  BuildSection(o, s, "Untagged", geo::kTrackWidth, height + 30);
+  const float low = up ? 0 : -height;
+  const float high = low + height;
+  const float headroom = 30;
+  const float below = 5;
+  const float volumeHeight = height + headroom + below;
+  Box(o, {geo::kTrackWidth, volumeHeight, length}, {0, low - below + volumeHeight / 2, length / 2}, true);
   SceneObject& start = Part(o, "Start");
   SceneObject& end = Part(o, "End");
   SceneObject& fade = Part(o, "FadeInOut");
-  start.transform().setLocalPosition({0, up ? 0 : height, 0});
-  end.transform().setLocalPosition({0, up ? height : 0, length});
-  fade.transform().setLocalPosition({0, height / 2, length / 2});
-  if (up) {
-    SceneObject& steps = Part(o, "Steps", gamelayers::Default, "Ground");
-    steps.AddComponent<engine::RampCollider>(Vector3(geo::kTrackWidth, height, length), 0.0f, height,
-                                             Vector3(0, height / 2, length / 2));
-    Visual(steps, {geo::kTrackWidth, height, length}, {0, height / 2, length / 2}, "Stairs");
-  }
+  start.transform().setLocalPosition({0, up ? low : high, 0});
+  end.transform().setLocalPosition({0, up ? high : low, length});
+  fade.transform().setLocalPosition({0, (low + high) / 2, length / 2});
+  SceneObject& steps = Part(o, "Steps", gamelayers::Default, "Ground");
+  const Vector3 stepsCentre{0, low + height / 2, length / 2};
+  steps.AddComponent<engine::RampCollider>(Vector3(geo::kTrackWidth, height, length), up ? 0.0f : height,
+                                           up ? height : 0.0f, stepsCentre);
+  Visual(steps, {geo::kTrackWidth, height, length}, stepsCentre, "Stairs");
+  Tunnel& stairs = o.AddComponent<Tunnel>();
+  stairs.type = up ? Tunnel::TunnelType::Upstair : Tunnel::TunnelType::Downstair;
+  stairs.start.reset(&start);
+  stairs.end.reset(&end);
+  stairs.fadeInOut.reset(&fade);
 }
 
 void BuildScenery(SceneObject& o, const TrackObjectData& s) {
@@ -382,7 +400,7 @@ Registry& Kinds() {
     r["coin"] = BuildCoin;
     r["jumpArc"] = BuildJumpArc;
     r["tutorialZone"] = BuildTutorialZone;
-    r["tunnel"] = [](SceneObject& o, const TrackObjectData& s) { BuildSection(o, s, "Untagged", geo::kTrackWidth, 40); };
+    r["tunnel"] = BuildTunnel;
     r["upstair"] = [](SceneObject& o, const TrackObjectData& s) { BuildStairs(o, s, true); };
     r["downstair"] = [](SceneObject& o, const TrackObjectData& s) { BuildStairs(o, s, false); };
     r["scenery"] = BuildScenery;

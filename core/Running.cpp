@@ -16,6 +16,7 @@
 #include "presentation/CharacterRendering.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/IngameScreen.h"
+#include "world/Tunnel.h"
 #include "world/powerups/CharacterAttachmentCollection.h"
 #include "world/powerups/Helmet.h"
 
@@ -66,6 +67,7 @@ engine::Routine Running::Begin() {
   // Set-up.
   transitionFromHeight = false;
   inStair = false;
+  tunnel.reset();
   bool transitionWithRoll = false;
   float transitionTimeLength = 0;
   const float startY = runner->transform().position().y;
@@ -253,12 +255,54 @@ void Running::StartTunnel(float tunnelLength) {
   offsetDeltaCurve.AddKey(tunnelLength, {}, up * 0.001f, up * 0.001f);
 }
 
-// The running state holds no stair volume until stairs are laid on the track: every stair is flat.
+void Running::StartUpstair(float stairLength, Tunnel& stairs) { StartStair(stairLength, stairs, upstairDelta, -1); }
+
+void Running::StartDownstair(float stairLength, Tunnel& stairs) { StartStair(stairLength, stairs, downstairDelta, 1); }
+
+// The offset ramps in over the first stretch and out over the last; the end tangents lean the
+// camera into the way the stairs go.
+void Running::StartStair(float stairLength, Tunnel& stairs, float delta, float edgeTangent) {
+  tunnel.reset(&stairs);
+  inStair = true;
+  const Character* runner = character.get();
+  tunnelStartZ = runner ? runner->z : 0.0f;
+  offsetDeltaCurve = Curve();
+  const engine::Vector3 up = engine::Vector3::Up();
+  const engine::Vector3 first = up * edgeTangent;
+  const engine::Vector3 last = up * (-edgeTangent * 0.001f);
+  offsetDeltaCurve.AddKey(0, {}, first, first);
+  offsetDeltaCurve.AddKey(stairDeltaLength, up * delta);
+  offsetDeltaCurve.AddKey(stairLength - stairDeltaLength, up * delta);
+  offsetDeltaCurve.AddKey(stairLength, {}, last, last);
+}
+
+void Running::EndUpstair() {
+  inStair = false;
+  tunnel.reset();
+}
+
+void Running::EndDownstair() {
+  inStair = false;
+  tunnel.reset();
+  if (Character* runner = character.get()) runner->lastGroundedY = runner->transform().position().y;
+}
+
 float Running::GetStairYAtZ() const {
   const Character* runner = character.get();
-  return GetStairYAtZ(runner ? runner->z : 0.0f);
+  return runner ? GetStairYAtZ(runner->z) : 0.0f;
 }
-float Running::GetStairYAtZ(float z) const { return 0; }
+
+float Running::GetStairYAtZ(float z) const {
+  const Tunnel* stairs = tunnel.get();
+  if (!stairs) return 0;
+  const engine::SceneObject* bottom = stairs->start.get();
+  return stairs->GetYFromZ(z - (bottom ? bottom->transform().position().z : 0.0f));
+}
+
+float Running::GetDeltaY(float dz) const {
+  const Tunnel* stairs = tunnel.get();
+  return stairs ? stairs->GetDeltaY(dz) : 0.0f;
+}
 
 void Running::UpdateGroundTag(engine::Transform& runner) {
   const Character* player = character.get();

@@ -13,6 +13,7 @@ class Character;
 class CharacterCamera;
 class CharacterRendering;
 class Game;
+class Tunnel;
 
 class Running : public CharacterState {
  public:
@@ -25,11 +26,17 @@ class Running : public CharacterState {
   void HandleDoubleTap() override;
   void HandleCriticalHit(bool isShake) override;
 
+  // Called by the tunnel and stair volumes as the runner comes in and goes out.
   void StartTunnel(float tunnelLength);
   void EndTunnel() {}
-  // Height of the stair under way at the runner's z, or at z; 0 without a stair.
+  void StartUpstair(float stairLength, Tunnel& stairs);
+  void StartDownstair(float stairLength, Tunnel& stairs);
+  void EndUpstair();
+  void EndDownstair();
+  // The height of the stairs under the runner's z, or under `z`; 0 off the stairs.
   float GetStairYAtZ() const;
   float GetStairYAtZ(float z) const;
+  float GetDeltaY(float dz) const;
   // The landing handler: the tag of the surface below the runner.
   void UpdateGroundTag(engine::Transform& runner);
   void LandedOnTrain(const engine::Collider& collider);
@@ -61,6 +68,7 @@ class Running : public CharacterState {
   bool transitionFromPogostick = false;
   RunPositions currentRunPosition = RunPositions::ground;
   bool inStair = false;
+  engine::Handle<Tunnel> tunnel;
   Curve offsetDeltaCurve;
   float tunnelStartZ = 0;
   bool transitionFromRevive = false;
@@ -68,6 +76,7 @@ class Running : public CharacterState {
  private:
   void OnRunnerStumble(BasePlayer::StumbleType, BasePlayer::StumbleHorizontalHit, BasePlayer::StumbleVerticalHit,
                        const std::string&);
+  void StartStair(float stairLength, Tunnel& stairs, float delta, float edgeTangent);
 
   engine::Handle<Character> character;
   engine::Handle<CharacterCamera> characterCamera;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "AuthoredRun.h"
 #include "content/GameScene.h"
 #include "content/PickupContent.h"
 #include "content/TrackContent.h"
@@ -178,14 +179,7 @@ class PickupRunTest : public testsupport::RuntimeTest {
   void SetUp() override {
     RuntimeTest::SetUp();
     log.Silence();
-    // The launch would have loaded the design tables; a returning player is past the tutorial.
-    ASSERT_TRUE(Upgrades::LoadFile());
-    GameDataInfo::Instance().tutorialCompleted(true);
-    GameSceneOptions options;
-    options.withLaunch = false;
-    options.withScreens = false;
-    options.withRevive = false;
-    scene = BuildGameScene(options);
+    ASSERT_TRUE(testsupport::BuildAuthoredRunScene(scene));
     particles = scene.runner->CharacterPickupParticleSystem.get();
     ASSERT_NE(particles, nullptr);
     GhostTheObstacles();
@@ -400,13 +394,16 @@ TEST_F(PickupRunTest, TheCoinMagnetPullsTheCoinsOfTheAuthoredTrack) {
   CharacterAttachmentCollection& attachments = *scene.game->Attachment();
   CoinMagnet& magnet = *attachments.CoinMagnet();
   attachments.Add(magnet);
+  // A magnet pickup on the way here may have pulled coins already.
   const int coins = GameStats::Instance().coins;
+  const int pulledBefore = GameStats::Instance().coinsCoinMagnet;
   RunTo(scene.runner->z + 700);
   if (HasFatalFailure()) return;
   EXPECT_TRUE(magnet.IsActive());
   EXPECT_TRUE(scene.runner->characterModel->meshCoinMagnet->enabled());
-  EXPECT_GT(GameStats::Instance().coinsCoinMagnet, 5);
-  EXPECT_GE(GameStats::Instance().coins - coins, GameStats::Instance().coinsCoinMagnet);
+  const int pulled = GameStats::Instance().coinsCoinMagnet - pulledBefore;
+  EXPECT_GT(pulled, 5);
+  EXPECT_GE(GameStats::Instance().coins - coins, pulled);
 }
 
 TEST_F(PickupRunTest, TheBoardPutsTheEquippedModelUnderTheRunnersFeet) {

@@ -30,6 +30,7 @@
 #include "engine/Runtime.h"
 #include "presentation/CharacterModel.h"
 #include "presentation/CharacterRendering.h"
+#include "presentation/CameraCulling.h"
 #include "presentation/InitAssets.h"
 #include "presentation/SoundManager.h"
 #include "support/RuntimeFixture.h"
@@ -39,6 +40,9 @@
 #include "ui/screens/IngameScreen.h"
 #include "ui/screens/SaveMeButton.h"
 #include "ui/screens/SaveMePopup.h"
+#include "world/Clouds.h"
+#include "world/EnvironmentBackground.h"
+#include "world/OnlyOneTheme.h"
 #include "world/Track.h"
 #include "world/powerups/CoinMagnet.h"
 #include "world/powerups/DoubleCoins.h"
@@ -102,6 +106,11 @@ TEST_F(SceneContentTest, TheGameSceneBootsBehindTheStartSceneWithEveryPartInPlac
       {"DoubleScore", Find<DoubleScore>() != nullptr},
       {"DoubleCoins", Find<DoubleCoins>() != nullptr},
       {"InitAssets", Find<InitAssets>() != nullptr},
+      {"OnlyOneTheme", Find<OnlyOneTheme>() != nullptr},
+      {"EnvironmentBackground", Find<EnvironmentBackground>() != nullptr},
+      {"Clouds with their template", Find<Clouds>() && rt().resources.HasTemplate(Find<Clouds>()->cloudPrefab)},
+      {"CameraCulling on the main camera",
+       engine::Camera::main() && engine::Camera::main()->GetComponent<CameraCulling>() != nullptr},
       {"UIPosScalesAndAtlas", Find<UIPosScalesAndAtlas>() != nullptr},
       {"the track's tutorial piece", track && track->tutorialTrackPiece},
       {"the screen anchors", screens && screens->screenAnchor && screens->popupAnchor && screens->backgroundAnchor},
@@ -118,6 +127,7 @@ TEST_F(SceneContentTest, TheGameSceneBootsBehindTheStartSceneWithEveryPartInPlac
   engine::CapsuleCollider* capsule = runner->characterCollider.get();
   ASSERT_NE(capsule, nullptr);
   EXPECT_TRUE(capsule->isTrigger());
+  EXPECT_TRUE(capsule->object().CompareTag("Player"));
   EXPECT_EQ(capsule->object().parent(), &runner->object());
   EXPECT_NE(capsule->GetComponent<TriggerRelay>(), nullptr);
   // The model is made from its template under the runner when the game starts.

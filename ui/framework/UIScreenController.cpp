@@ -146,7 +146,18 @@ void UIScreenController::RaceGameOverTriggered() {
 
 void UIScreenController::OnFocus(bool focused) {
   GameIsFocused = focused;
-  if (!focused) GameDataInfo::Instance().SaveIfDirty();
+  if (isGetBtnPressed) return;
+  if (!focused)
+    GameDataInfo::Instance().SaveIfDirty();
+  else
+    applicationResuming = true;
+}
+
+// The pause screen that a return into a live run shows comes with the UI issue.
+void UIScreenController::OnLateFrame() {
+  if (!applicationResuming) return;
+  applicationResuming = false;
+  OnApplicationResumed().Raise();
 }
 
 namespace {

@@ -47,6 +47,8 @@ class UIScreenController : public engine::Component {
 
   void OnCreated() override;
   void OnFocus(bool focused) override;
+  // A return from the background is announced once the frame's updates are done.
+  void OnLateFrame() override;
 
   engine::Handle<engine::SceneObject> backgroundAnchor;
   engine::Handle<engine::SceneObject> screenAnchor;
@@ -66,4 +68,5 @@ class UIScreenController : public engine::Component {
   std::vector<std::string> _screenStack;
   std::vector<std::string> _popupQueue;
   bool _popupActive = false;
+  bool applicationResuming = false;
 };

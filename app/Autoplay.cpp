@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/Driver.h"
+#include "app/RaceMatch.h"
 #include "core/Character.h"
 #include "core/Game.h"
 #include "core/GameStats.h"
@@ -84,7 +85,7 @@ AutoplaySkill AutoplaySkill::Flawless() {
 }
 
 Autoplayer::Autoplayer(AutoplayOptions options, std::FILE* out)
-    : options_(options), out_(out), random_(options.seed ^ 0x9E3779B97F4A7C15ull) {
+    : options_(options), out_(out), random_(options.seed ^ 0x9E3779B97F4A7C15ull), resultScreen_(kGameOver) {
   finger_.Reserve(4);
   rollSeconds_ = kFirstRollSeconds;
   runs_.reserve(options_.runs > 0 ? static_cast<std::size_t>(options_.runs) : 64);
@@ -116,6 +117,7 @@ void Autoplayer::BeforeFrame(std::int64_t frame, engine::InputState& input, Driv
   if (game && screens && session.menuShown() && fault_.empty() && !done()) {
     const float now = engine::Time::unscaledTime();
     const std::string& top = screens->GetTopScreenName();
+    resultScreen_ = session.ResultScreen();
     if (stage_ == Stage::Menu)
       AtMenu(session, top, now);
     else
@@ -126,7 +128,7 @@ void Autoplayer::BeforeFrame(std::int64_t frame, engine::InputState& input, Driv
 
 void Autoplayer::AtMenu(DriverSession& session, const std::string& top, float now) {
   const Game* game = Game::Instance();
-  if (!game->IsInTopMenu.Value() || (top != kMainMenu && top != kGameOver)) {
+  if (!game->IsInTopMenu.Value() || (top != kMainMenu && top != resultScreen_)) {
     actAt_ = -1;
     return;
   }
@@ -150,7 +152,7 @@ void Autoplayer::InRun(std::int64_t frame, Game& game, UIScreenController& scree
             std::to_string(static_cast<int>(kStartTimeout)) + " s of pressing start");
     return;
   }
-  if (screens.GetTopScreenName() == kGameOver) {
+  if (screens.GetTopScreenName() == resultScreen_) {
     FinishRun();
     stage_ = Stage::Menu;
     return;
@@ -181,8 +183,19 @@ void Autoplayer::FinishRun() {
   const UIScreenController* screens = Screens();
   const auto* shown = screens ? dynamic_cast<const GameOverScreen*>(screens->GetScreenFromCache(kGameOver)) : nullptr;
   current_.total = shown ? shown->total : GameStats::RunTotal(report.score, report.coins);
+  const RaceMatch* match = RaceMatch::Current();
+  if (match && match->standing().over) {
+    current_.place = match->standing().place;
+    current_.raceSeconds = match->standing().seconds;
+  }
   runs_.push_back(current_);
   if (!out_) return;
+  if (current_.place > 0) {
+    std::fprintf(out_, "race %d: place %d of 3 in %.2f s, distance %d m, coins %d\n", current_.number, current_.place,
+                 current_.raceSeconds, current_.meters, current_.coins);
+    std::fflush(out_);
+    return;
+  }
   std::fprintf(out_, "run %d: distance %d m, coins %d, score %d, total %d", current_.number, current_.meters,
                current_.coins, current_.score, current_.total);
   if (current_.saveMes > 0) std::fprintf(out_, ", saved %d time%s", current_.saveMes, current_.saveMes == 1 ? "" : "s");

@@ -55,6 +55,9 @@ struct AutoplayRun {
   int total = 0;
   int saveMes = 0;
   const char* cause = nullptr;
+  // A race's place among its three runners (0 for an endless run) and its clock.
+  int place = 0;
+  float raceSeconds = 0;
 };
 
 class Autoplayer {
@@ -157,6 +160,8 @@ class Autoplayer {
   TrackView view_;
   RunnerFeel feel_;
   Stage stage_ = Stage::Menu;
+  // The screen a finished run ends on, as the session says.
+  const char* resultScreen_ = nullptr;
   std::vector<AutoplayRun> runs_;
   AutoplayRun current_;
   int started_ = 0;

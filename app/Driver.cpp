@@ -45,6 +45,8 @@ std::string DriverUsage() {
              "  --runs N        autoplay N runs to their game over, then stop (N at least 1; no 60 s default)\n"
              "  --save-me WHAT  autoplay's answer to the save-me offer: never (default) or keys (pays the\n"
              "                  price when the profile holds it)\n"
+             "  --race          every start is a race against two stand-in opponents on the race track,\n"
+             "                  to its finish and the race's result screen (with autoplay or a script)\n"
              "  --data-dir D    keep the save files and preferences in D\n"
              "  --frame-time T  seconds per frame (default 1/60)\n"
              "  --seed N        random seed (default 12345)\n"
@@ -88,6 +90,8 @@ std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::stri
       if (!value(v)) return std::nullopt;
       if (!ParseInt(v, n)) { error = "--seed takes a whole number, not '" + std::string(v) + "'"; return std::nullopt; }
       o.seed = static_cast<std::uint64_t>(n);
+    } else if (a == "--race") {
+      o.race = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
     } else if (a == "--runs") {
@@ -161,6 +165,7 @@ int RunDriver(int argc, char** argv) {
   ro.dataDir = o.dataDir;
   engine::Runtime runtime(ro);
   DriverSession session(runtime, o.frameTime, std::move(script), stdout);
+  session.SetRace(o.race);
   if (o.autoplay) {
     AutoplayOptions autoplay;
     autoplay.runs = o.runs;

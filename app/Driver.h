@@ -21,6 +21,8 @@ class Runtime;
 inline constexpr const char* kMainMenuScreen = "FrontUI";
 inline constexpr const char* kGameOverScreen = "EndlessGameoverUI";
 inline constexpr const char* kHeadsUpDisplayScreen = "IngameUI";
+inline constexpr const char* kRaceDisplayScreen = "MatchIngameUI";
+inline constexpr const char* kRaceResultScreen = "MatchGameoverUI";
 
 struct DriverOptions {
   std::optional<std::int64_t> frames;
@@ -35,6 +37,8 @@ struct DriverOptions {
   bool autoplay = false;
   int runs = 0;
   SaveMeChoice saveMe = SaveMeChoice::Never;
+  // Every start is a race against the stand-in match's two opponents.
+  bool race = false;
 };
 
 // Parses the command line; on a bad option returns none and fills `error`.
@@ -72,8 +76,13 @@ class DriverSession {
   void EnableAutoplay(const AutoplayOptions& options);
   const Autoplayer* autoplay() const { return autoplay_.get(); }
   // Presses the main menu's endless start (or the game-over screen's replay, which does the same)
-  // when one of them shows; false while neither does.
+  // when one of them shows; false while neither does. In race mode the start is a race's, and the
+  // race's result screen takes the game-over screen's place.
   bool StartWhenShown();
+  void SetRace(bool race) { race_ = race; }
+  bool race() const { return race_; }
+  // The screen a finished run ends on.
+  const char* ResultScreen() const { return race_ ? kRaceResultScreen : kGameOverScreen; }
   // One frame: the script's input, the frame, the checks. False once the session has ended.
   bool Step();
 
@@ -93,6 +102,9 @@ class DriverSession {
  private:
   bool HandleCommand(ScriptAction action);
   bool PressEndlessStart();
+  bool PressRaceStart();
+  // The display a start must bring up; a failure names its template.
+  void ExpectDisplay(const char* display);
   void CheckBoot();
   void Fail(std::string message) {
     if (failure_.empty()) failure_ = std::move(message);
@@ -109,6 +121,7 @@ class DriverSession {
   double loadedAt_ = -1;
   bool menuShown_ = false;
   bool quit_ = false;
+  bool race_ = false;
   double nextProgress_ = kProgressEvery;
   std::string failure_;
 };

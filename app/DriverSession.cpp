@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Driver.h"
+#include "app/RaceMatch.h"
 #include "content/Content.h"
 #include "content/ScreenTemplates.h"
 #include "core/Game.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr const char* kMainMenu = kMainMenuScreen;
-constexpr const char* kGameOver = kGameOverScreen;
 constexpr const char* kHeadsUpDisplay = kHeadsUpDisplayScreen;
 
 UIScreenController* Screens() { return UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr; }
@@ -145,8 +145,8 @@ bool DriverSession::StartWhenShown() {
   const UIScreenController* screens = Screens();
   if (!menuShown_ || !game || !game->IsInTopMenu.Value() || !screens) return false;
   const std::string& top = screens->GetTopScreenName();
-  if (top != kMainMenu && top != kGameOver) return false;
-  return PressEndlessStart();
+  if (top != kMainMenu && top != ResultScreen()) return false;
+  return race_ ? PressRaceStart() : PressEndlessStart();
 }
 
 // What the main menu's endless start button (and the game-over screen's replay) does.
@@ -159,10 +159,25 @@ bool DriverSession::PressEndlessStart() {
   game->StartNewRun();
   if (FreeViewBox* box = game->box.get()) box->OnIntroRun();
   screens->PushScreen(kHeadsUpDisplay);
-  if (screens->GetTopScreenName() != kHeadsUpDisplay)
-    Fail(std::string("the heads-up display \"") + kHeadsUpDisplay + "\" did not show (template \"" +
-         ScreenTemplatePath(kHeadsUpDisplay) + "\" missing or without its screen)");
+  ExpectDisplay(kHeadsUpDisplay);
   return true;
+}
+
+// What a match does when it has found two opponents: the race, with its display.
+bool DriverSession::PressRaceStart() {
+  if (!RaceMatch::Start(0)) {
+    Fail("no race could start (the log names what the scene lacks)");
+    return true;
+  }
+  ExpectDisplay(kRaceDisplayScreen);
+  return true;
+}
+
+void DriverSession::ExpectDisplay(const char* display) {
+  const UIScreenController* screens = Screens();
+  if (screens && screens->GetTopScreenName() == display) return;
+  Fail(std::string("the heads-up display \"") + display + "\" did not show (template \"" + ScreenTemplatePath(display) +
+       "\" missing or without its screen)");
 }
 
 void DriverSession::PrintSummary(std::FILE* out) const {
@@ -170,5 +185,9 @@ void DriverSession::PrintSummary(std::FILE* out) const {
   std::fprintf(out, "run: %s, distance %d m, coins %d, score %d, speed %.1f%s%s\n", report.phase, report.meters,
                report.coins, report.score, report.speed, report.cause ? ", ended: " : "",
                report.cause ? report.cause : "");
+  if (const RaceMatch* match = race_ ? RaceMatch::Current() : nullptr; match && match->standing().over) {
+    const RaceStanding& result = match->standing();
+    std::fprintf(out, "race: place %d of 3, %.2f s\n", result.place, result.seconds);
+  }
   if (const Autoplayer* bot = autoplay_.get()) bot->PrintTotal(out);
 }

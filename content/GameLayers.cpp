@@ -18,5 +18,8 @@ void NameGameLayers() {
   name(gamelayers::Obstacle, gamelayers::kObstacle);
   name(gamelayers::GUI3D, gamelayers::kGUI3D);
   name(gamelayers::TrackHighPriority, gamelayers::kTrackHighPriority);
+  name(gamelayers::RacePlayer, gamelayers::kRacePlayer);
+  table.IgnoreCollision(gamelayers::RacePlayer, gamelayers::Character);
+  table.IgnoreCollision(gamelayers::RacePlayer, gamelayers::RacePlayer);
   if (changed) Layers::Init();
 }

@@ -10,6 +10,8 @@ inline constexpr int HitBounceOnly = 9;
 inline constexpr int KeepOnHelmet = 10;
 inline constexpr int Obstacle = 11;
 inline constexpr int GUI3D = 12;
+// The race opponents: they meet the track, never the player or each other.
+inline constexpr int RacePlayer = 13;
 inline constexpr int TrackHighPriority = 16;
 
 inline constexpr const char* kCharacter = "Character";
@@ -17,6 +19,7 @@ inline constexpr const char* kHitBounceOnly = "HitBounceOnly";
 inline constexpr const char* kKeepOnHelmet = "KeepOnHelmet";
 inline constexpr const char* kObstacle = "Obstacle";
 inline constexpr const char* kGUI3D = "3DGUI";
+inline constexpr const char* kRacePlayer = "RacePlayer";
 inline constexpr const char* kTrackHighPriority = "TrackHighPriority";
 
 }  // namespace gamelayers

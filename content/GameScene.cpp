@@ -5,6 +5,7 @@
 #include "content/GameLayers.h"
 #include "content/GuardContent.h"
 #include "content/PickupContent.h"
+#include "content/RaceContent.h"
 #include "content/SceneryContent.h"
 #include "content/TrackContent.h"
 #include "content/TrafficContent.h"
@@ -221,6 +222,7 @@ GameScene BuildGameScene(const GameSceneOptions& options) {
   NameGameLayers();
   engine::Runtime& runtime = engine::Runtime::Current();
   RegisterRunnerModel(runtime.resources, options.clips);
+  RegisterRacePlayerTemplate(runtime.resources, options.clips);
   RegisterPickupContent(runtime.resources);
   RegisterTrafficContent(runtime.resources);
   GameScene scene;

@@ -1,11 +1,13 @@
 // The scene contract: the screen and popup templates.
 #include "content/ScreenTemplates.h"
 
+#include "core/CountDownIngame.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "ui/framework/UIBaseScreen.h"
 #include "ui/screens/GameOverScreen.h"
 #include "ui/screens/IngameScreen.h"
+#include "ui/screens/MatchIngameScreen.h"
 #include "ui/screens/SaveMeButton.h"
 #include "ui/screens/SaveMePopup.h"
 #include "ui/screens/TextLabel.h"
@@ -30,6 +32,22 @@ void Ingame(engine::SceneObject& root) {
   screen.countdownLabel.reset(&engine::SceneObject::Create("Countdown", &root).AddComponent<TextLabel>());
 }
 
+// The race display: clock, place, the sprint button with its slider, and the resume countdown.
+void MatchIngame(engine::SceneObject& root) {
+  MatchIngameScreen& screen = root.AddComponent<MatchIngameScreen>();
+  auto label = [&root](const char* name) { return &engine::SceneObject::Create(name, &root).AddComponent<TextLabel>(); };
+  screen.timeLbl.reset(label("Time"));
+  screen.rankLbl.reset(label("Rank"));
+  screen.energyBtn.reset(&engine::SceneObject::Create("EnergyButton", &root));
+  engine::SceneObject& slider = engine::SceneObject::Create("EnergySlider", &root);
+  slider.SetActive(false);
+  screen.energySlider.reset(&slider);
+  CountDownIngame& countdown = engine::SceneObject::Create("Countdown", &root).AddComponent<CountDownIngame>();
+  countdown.numLbl.reset(label("CountdownNumber"));
+  countdown.startLbl.reset(label("CountdownCaption"));
+  screen.countdown.reset(&countdown);
+}
+
 // The save-me offer: pay keys or watch a video, each with its price label, or give up.
 void SaveMe(engine::SceneObject& root) {
   SaveMePopup& popup = root.AddComponent<SaveMePopup>();
@@ -46,6 +64,7 @@ void SaveMe(engine::SceneObject& root) {
 engine::TemplateBuilder BuilderFor(std::string_view name) {
   if (name == "IngameUI") return Ingame;
   if (name == "EndlessGameoverUI") return Plain<GameOverScreen>;
+  if (name == "MatchIngameUI") return MatchIngame;
   if (name == "SaveMePopup") return SaveMe;
   return Plain<UIBaseScreen>;
 }

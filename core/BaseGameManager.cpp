@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "engine/Time.h"
 #include "presentation/CharacterModel.h"
+#include "presentation/TopMenuAnimations.h"
 #include "world/Track.h"
 
 void BaseGameManager::OnCreated() {
@@ -18,6 +19,12 @@ void BaseGameManager::OnCreated() {
 }
 
 engine::Routine BaseGameManager::YieldOnce() { co_yield nullptr; }
+
+TopMenuAnimations* BaseGameManager::MenuIdle() {
+  if (!menuIdle)
+    if (Track* layer = track.get()) menuIdle.reset(layer->GetComponentInChildren<TopMenuAnimations>(true));
+  return menuIdle.get();
+}
 
 engine::Routine BaseGameManager::TopMenu() { return YieldOnce(); }
 engine::Routine BaseGameManager::DelayGameOverScreen() { return YieldOnce(); }

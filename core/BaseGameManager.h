@@ -10,6 +10,7 @@
 class Character;
 class CharacterCamera;
 class Game;
+class TopMenuAnimations;
 class Track;
 
 class BaseGameManager : public engine::Component {
@@ -39,4 +40,9 @@ class BaseGameManager : public engine::Component {
 
  protected:
   static engine::Routine YieldOnce();
+  // The menu idle among the track's children, found once.
+  TopMenuAnimations* MenuIdle();
+
+ private:
+  engine::Handle<TopMenuAnimations> menuIdle;
 };

@@ -9,6 +9,7 @@
 #include "core/CharacterCamera.h"
 #include "core/Game.h"
 #include "core/ProfileLink.h"
+#include "core/RaceManager.h"
 #include "core/Revive.h"
 #include "core/Running.h"
 #include "core/SceneInstance.h"
@@ -19,6 +20,8 @@
 #include "engine/Physics.h"
 #include "engine/Time.h"
 #include "presentation/CharacterModel.h"
+#include "ui/framework/UIScreenController.h"
+#include "ui/screens/MatchIngameScreen.h"
 #include "world/Track.h"
 #include "world/TrackPiece.h"
 #include "world/powerups/Helmet.h"
@@ -168,6 +171,8 @@ void Character::RaceContact(engine::Collider& collider) {
   } else if (name == "speeddown") {
     if (!isInSprint)
       if (Speed* runSpeed = speed.get()) runSpeed->ActivateLowSpeedInfo();
+  } else if (name == "finishLine") {
+    if (RaceManager* race = RaceManager::Instance()) race->HandleFinishRace();
   }
 }
 
@@ -586,6 +591,8 @@ void Character::HandleSprintEnd() {
 void Character::HandleOnHalo(engine::Transform* collider) {
   BasePlayer::HandleOnHalo(collider);
   if (Speed* runSpeed = speed.get()) runSpeed->ActivateHalo();
+  if (UIScreenController* screens = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr)
+    if (auto* hud = dynamic_cast<MatchIngameScreen*>(screens->GetScreenFromCache("MatchIngameUI"))) hud->EndEnergySprint();
   // An obstacle outside any piece has nothing to hide it.
   if (!collider) return;
   if (TrackPiece* piece = Utility::GetTypeFromParent<TrackPiece>(collider)) piece->DeactivateObstacle(*collider);

@@ -64,12 +64,6 @@ void EndlessManager::OnCreated() {
 
 void EndlessManager::OnDestroyed() { RemoveEvents(); }
 
-TopMenuAnimations* EndlessManager::MenuIdle() {
-  if (!menuIdle)
-    if (Track* layer = track.get()) menuIdle.reset(layer->GetComponentInChildren<TopMenuAnimations>(true));
-  return menuIdle.get();
-}
-
 engine::Animation* EndlessManager::RunnerAnimation() {
   if (!characterAnimation)
     if (Character* runner = character.get())

@@ -11,7 +11,6 @@
 #include "presentation/AudioClipInfo.h"
 
 class GameStats;
-class TopMenuAnimations;
 
 // The endless run's states, as the flags tell them:
 //   menu         - as the last run left them (isDead stays true after a lost run)
@@ -76,7 +75,6 @@ class EndlessManager : public BaseGameManager {
   void CombineEvents();
   void RemoveEvents();
   void PlayDieSound();
-  TopMenuAnimations* MenuIdle();
   engine::Animation* RunnerAnimation();
   // The phases Game steps by hand; they measure their waits on game time themselves.
   engine::Routine SwitchToDieStateWhenGrounded();
@@ -86,6 +84,5 @@ class EndlessManager : public BaseGameManager {
   engine::Routine BackToCheckpoint();
   void StartDelayedGameOverScreen();
 
-  engine::Handle<TopMenuAnimations> menuIdle;
   engine::Handle<Character> subscribedRunner;
 };

@@ -1,0 +1,95 @@
+// Screens and popups: the race display's showing (the resume countdown or the run's record), its
+// clock and place read out each frame, and the sprint button.
+#include "ui/screens/MatchIngameScreen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/BaseGameManager.h"
+#include "core/Character.h"
+#include "core/CountDownIngame.h"
+#include "core/Game.h"
+#include "core/GameStats.h"
+#include "core/RaceManager.h"
+#include "core/RacePlayer.h"
+#include "profile/TasksManager.h"
+#include "ui/framework/UIScreenController.h"
+
+namespace {
+constexpr float kResumeCountdown = 3;
+// 99:59:999, the most the clock shows.
+constexpr float kLongestClock = 5999999;
+}  // namespace
+
+void MatchIngameScreen::Init() {
+  UIBaseScreen::Init();
+  if (CountDownIngame* resume = countdown.get()) resume->setEnabled(false);
+}
+
+void MatchIngameScreen::Show() {
+  UIBaseScreen::Show();
+  const Game* game = Game::Instance();
+  const UIScreenController* screens = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+  const bool focused = !screens || screens->GameIsFocused;
+  CountDownIngame* resume = countdown.get();
+  // Back from the pause screen: the countdown lifts the pause.
+  if (game && game->isPaused() && focused && resume)
+    resume->BegainCountDown(kResumeCountdown);
+  else
+    TasksManager::Instance().inRun(true);
+  UpdateTimeLbl();
+  UpdateRank();
+}
+
+void MatchIngameScreen::OnFrame() {
+  UpdateTimeLbl();
+  UpdateRank();
+}
+
+void MatchIngameScreen::UpdateTimeLbl() {
+  TextLabel* label = timeLbl.get();
+  const Game* game = Game::Instance();
+  const BaseGameManager* mode = game ? game->GameManager() : nullptr;
+  if (!label || !mode) return;
+  const int ms = static_cast<int>(std::clamp(std::trunc(mode->GetFixedDuration() * 1000), 0.0f, kLongestClock));
+  if (ms == shownMilliseconds) return;
+  shownMilliseconds = ms;
+  // Up to the longest clock the text fits the label's string without a heap block.
+  char text[48];
+  std::snprintf(text, sizeof text, "%02d:%02d:%03d", ms / 60000, ms / 1000 - (ms / 60000) * 60, ms % 1000);
+  label->SetText(text);
+}
+
+int MatchIngameScreen::Place(float z, float z1, float z2) {
+  if (z < z1 && z < z2) return 3;
+  if (z > z1 && z > z2) return 1;
+  return 2;
+}
+
+void MatchIngameScreen::UpdateRank() {
+  const RaceManager* race = RaceManager::Instance();
+  const RacePlayer* first = race ? race->Character1() : nullptr;
+  const RacePlayer* second = race ? race->Character2() : nullptr;
+  const Character* runner = Character::Instance();
+  if (!first || !second || !runner) return;
+  if (TextLabel* label = rankLbl.get()) label->SetNumber(Place(runner->z, first->z, second->z));
+}
+
+void MatchIngameScreen::EnergyButtonClick() {
+  if (engine::SceneObject* slider = energySlider.get()) slider->SetActive(true);
+  if (engine::SceneObject* button = energyBtn.get()) button->SetActive(false);
+  isInSprint = true;
+  factor = 0;
+  GameStats& stats = GameStats::Instance();
+  energyForSprint = stats.energy;
+  stats.energy = 0;
+  if (Character* runner = Character::Instance()) runner->HandleSprintStart();
+}
+
+void MatchIngameScreen::EndEnergySprint() {
+  if (!isInSprint) return;
+  energyForSprint = -1;
+  isInSprint = false;
+  if (Character* runner = Character::Instance()) runner->HandleSprintEnd();
+}

@@ -1,0 +1,42 @@
+// Screens and popups: the race heads-up display ("MatchIngameUI"): the race clock, the player's
+// place among the three runners, the energy sprint and the race's resume countdown.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Handle.h"
+#include "engine/SceneObject.h"
+#include "ui/framework/UIBaseScreen.h"
+#include "ui/screens/TextLabel.h"
+
+class CountDownIngame;
+
+class MatchIngameScreen : public UIBaseScreen {
+ public:
+  void Init() override;
+  void Show() override;
+  void OnFrame() override;
+
+  // The sprint button: the runner sprints on the run's energy.
+  void EnergyButtonClick();
+  // A race hit ends a sprint started from the button; the button does not come back.
+  void EndEnergySprint();
+  // The race clock as minutes, seconds and milliseconds of fixed-step time.
+  void UpdateTimeLbl();
+  // 1 ahead of both opponents, 3 behind both, else 2; only while both opponents exist.
+  void UpdateRank();
+  // The player's place among the runners at z, z1 and z2.
+  static int Place(float z, float z1, float z2);
+
+  engine::Handle<engine::SceneObject> energySlider;
+  engine::Handle<engine::SceneObject> energyBtn;
+  engine::Handle<TextLabel> timeLbl;
+  engine::Handle<TextLabel> rankLbl;
+  engine::Handle<CountDownIngame> countdown;
+  bool isInSprint = false;
+  float factor = 0;
+  std::int32_t energyForSprint = -1;
+
+ private:
+  int shownMilliseconds = -1;
+};

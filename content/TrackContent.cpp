@@ -23,6 +23,7 @@ namespace {
 constexpr float kParkedY = -1000;
 constexpr float kParkedZ = -100000;
 constexpr float kParkedSpacing = 1000;
+constexpr int kCoinStock = 320;
 
 template <class T>
 T& Ensure(engine::SceneObject& root, const char* name) {
@@ -39,6 +40,12 @@ void EnsurePools(engine::SceneObject& trackRoot) {
   auto& coins = engine::SceneObject::Create("Coin", &manager.object()).AddComponent<SpawnPool>();
   coins.poolName = "Coin";
   coins.objectTemplate = std::string(kCoinTemplatePath);
+  // The track asks for about as many coins all run long (a stretch of laid pieces and a jet-pack
+  // trail hold up to some 260), so the pool starts with that stock and keeps it: a clean-up pass
+  // destroys one more idle coin than numDeletedPerCleanup, so -1 destroys none. Trimmed coins
+  // would only be made again a moment later, a frame's worth of allocations each time.
+  coins.preloadCount = kCoinStock;
+  coins.numDeletedPerCleanup = -1;
 }
 
 void Wire(Track& track, TrackPiece& piece, const TrackPieceData& data) {

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "core/Game.h"
 #include "core/ProfileLink.h"
 #include "core/RuntimeReset.h"
+#include "engine/BlockPool.h"
 #include "engine/Time.h"
 #include "profile/AttributeType.h"
 #include "profile/GameDataInfo.h"
@@ -235,7 +237,8 @@ void GameStats::ReportActivePowerups() {
 }
 
 std::shared_ptr<ActiveProp> GameStats::RegisterPowerup(PropType type) {
-  auto prop = std::make_shared<ActiveProp>();
+  // From the engine's recycled blocks: a pickup in a warm run allocates nothing.
+  auto prop = std::allocate_shared<ActiveProp>(engine::PoolAllocator<ActiveProp>());
   prop->type = type;
   prop->timeActivated = engine::Time::time();
   prop->timeLeft = type == PropType::headsprint ? 0 : PowerupDuration(type);

@@ -86,7 +86,7 @@ engine::Routine Running::Begin() {
   }
   if (engine::CapsuleCollider* capsule = runner->characterCollider.get()) capsule->setEnabled(true);
   chase->setEnabled(true);
-  offsetDeltaCurve = Curve();
+  offsetDeltaCurve.Clear();
   runner->lastGroundedY = startY;
   float transitionTime = 0;
   if (engine::CharacterController* body = characterController.get()) body->Move({0, -2, 0});
@@ -248,7 +248,7 @@ void Running::HandleCriticalHit(bool isShake) {
 void Running::StartTunnel(float tunnelLength) {
   const Character* runner = character.get();
   tunnelStartZ = runner ? runner->z : 0.0f;
-  offsetDeltaCurve = Curve();
+  offsetDeltaCurve.Clear();
   const engine::Vector3 up = engine::Vector3::Up();
   offsetDeltaCurve.AddKey(0, {}, -up, -up);
   offsetDeltaCurve.AddKey(tunnelLength / 2, up * tunnelDelta);
@@ -266,7 +266,7 @@ void Running::StartStair(float stairLength, Tunnel& stairs, float delta, float e
   inStair = true;
   const Character* runner = character.get();
   tunnelStartZ = runner ? runner->z : 0.0f;
-  offsetDeltaCurve = Curve();
+  offsetDeltaCurve.Clear();
   const engine::Vector3 up = engine::Vector3::Up();
   const engine::Vector3 first = up * edgeTangent;
   const engine::Vector3 last = up * (-edgeTangent * 0.001f);

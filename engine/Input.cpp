@@ -7,9 +7,19 @@
 
 namespace engine {
 
+namespace {
+// Room for a hand's fingers at once, and a lifted one still reporting its end: made with the first
+// finger down, so the frames of a swipe allocate nothing.
+constexpr std::size_t kFingerRoom = 8;
+}  // namespace
+
 void InputState::FingerDown(int id, Vector2 p) {
   for (auto& f : fingers_)
     if (f.id == id && !f.lifted) { f.position = p; return; }
+  if (fingers_.capacity() < kFingerRoom) {
+    fingers_.reserve(kFingerRoom);
+    touches_.reserve(kFingerRoom);
+  }
   fingers_.push_back({id, p, p});
 }
 

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
+
+#include "engine/BlockPool.h"
 
 namespace engine {
 
@@ -54,6 +57,11 @@ class Routine {
     Wait wait;
     std::coroutine_handle<promise_type> nested;  // owned: a routine yielded by value
     bool failed = false;
+
+    // Frames live in recycled blocks: a warm game starts routines without touching the heap. The
+    // size given back is the frame's, the same at both ends.
+    static void* operator new(std::size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void* frame, std::size_t bytes) noexcept { BlockPool::Release(frame, bytes); }
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -15,15 +15,28 @@ bool RoutineHandle::IsRunning() const {
 
 namespace {
 TimeState& Clock() { return Runtime::Current().time; }
+// Room for the routines a scene keeps running at once, so the first frames do not grow the lists.
+constexpr std::size_t kExpectedRoutines = 64;
 }  // namespace
 
+Scheduler::Scheduler() {
+  entries_.reserve(kExpectedRoutines);
+  dead_.reserve(kExpectedRoutines);
+}
+
+std::shared_ptr<RoutineEntry> Scheduler::NewEntry(Component* owner, std::shared_ptr<LifeToken> ownerLife,
+                                                  Routine::Handle handle) {
+  // The record lives in a recycled block; a handle still held keeps it until the handle goes.
+  auto e = std::allocate_shared<RoutineEntry>(PoolAllocator<RoutineEntry>());
+  e->handle = handle;
+  e->owner = owner;
+  e->ownerLife = std::move(ownerLife);
+  return e;
+}
 
 RoutineHandle Scheduler::Start(Component& owner, Routine routine, std::string name) {
   if (!routine.Valid() || routine.Done()) return {};
-  auto e = std::make_shared<RoutineEntry>();
-  e->handle = routine.Release();
-  e->owner = &owner;
-  e->ownerLife = owner.lifeToken();
+  auto e = NewEntry(&owner, owner.lifeToken(), routine.Release());
   e->name = std::move(name);
   entries_.push_back(e);
   RoutineHandle h(e);
@@ -55,10 +68,7 @@ void Scheduler::Resume(RoutineEntry& e) {
     e.condition = nullptr;
     if (p.nested) {
       // The inner routine takes its first step now; this one goes on when it ends.
-      auto child = std::make_shared<RoutineEntry>();
-      child->handle = std::exchange(p.nested, {});
-      child->owner = e.owner;
-      child->ownerLife = e.ownerLife;
+      auto child = NewEntry(e.owner, e.ownerLife, std::exchange(p.nested, {}));
       e.nestedChild = child;
       entries_.push_back(child);
       Resume(*child);
@@ -96,7 +106,7 @@ void Scheduler::Finish(RoutineEntry& e) {
   e.finished = true;
   anyDead_ = true;
   // Whoever waits on this routine goes on in this same frame.
-  std::vector<std::weak_ptr<RoutineEntry>> waiters;
+  RoutineEntry::Waiters waiters;
   waiters.swap(e.waiters);
   for (auto& weak : waiters) {
     auto w = weak.lock();
@@ -192,15 +202,24 @@ void Scheduler::Collect() {
   if (depth_ > 0 || collecting_ || !anyDead_) return;
   collecting_ = true;
   anyDead_ = false;
-  std::vector<std::shared_ptr<RoutineEntry>> dead;
-  auto keep = std::stable_partition(entries_.begin(), entries_.end(),
-                                    [](const auto& e) { return !e->finished && !e->stopped; });
-  dead.assign(std::make_move_iterator(keep), std::make_move_iterator(entries_.end()));
-  entries_.erase(keep, entries_.end());
-  for (auto& e : dead) {
+  // The living keep their order; the list only ever needs the room it already has.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    std::shared_ptr<RoutineEntry>& e = entries_[i];
+    if (e->finished || e->stopped) {
+      dead_.push_back(std::move(e));
+      continue;
+    }
+    if (kept != i) entries_[kept] = std::move(e);
+    ++kept;
+  }
+  entries_.resize(kept);
+  // A destroyed frame may stop other routines; they are collected in the next pass.
+  for (auto& e : dead_) {
     e->nestedChild.reset();
     if (e->handle) { e->handle.destroy(); e->handle = {}; }
   }
+  dead_.clear();
   collecting_ = false;
   if (anyDead_) Collect();
 }

@@ -26,7 +26,8 @@ struct RoutineEntry : std::enable_shared_from_this<RoutineEntry> {
   std::int64_t setFrame = 0;
   std::function<bool()> condition;
   std::weak_ptr<RoutineEntry> waitingOn;
-  std::vector<std::weak_ptr<RoutineEntry>> waiters;
+  using Waiters = std::vector<std::weak_ptr<RoutineEntry>, PoolAllocator<std::weak_ptr<RoutineEntry>>>;
+  Waiters waiters;
   std::shared_ptr<RoutineEntry> nestedChild;  // a routine yielded by value, owned by this one
   bool waitingOnRoutine = false;
   bool running = false;
@@ -39,7 +40,7 @@ struct RoutineEntry : std::enable_shared_from_this<RoutineEntry> {
 
 class Scheduler {
  public:
-  Scheduler() = default;
+  Scheduler();
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;
   ~Scheduler() { Clear(); }
@@ -78,8 +79,11 @@ class Scheduler {
   bool Ready(RoutineEntry& e) const;
   void MarkStopped(RoutineEntry& e);
   void Collect();
+  std::shared_ptr<RoutineEntry> NewEntry(Component* owner, std::shared_ptr<LifeToken> ownerLife, Routine::Handle handle);
 
   std::vector<std::shared_ptr<RoutineEntry>> entries_;
+  // The ended routines of one Collect pass, kept apart while their frames are destroyed.
+  std::vector<std::shared_ptr<RoutineEntry>> dead_;
   std::vector<Invocation> invokes_;
   int depth_ = 0;
   bool collecting_ = false;

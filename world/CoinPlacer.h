@@ -17,8 +17,10 @@ class SpawnPool;
 
 namespace coinplacer {
 
-// The pool of that name; warns when there is none (the placer then stays inert).
-SpawnPool* FindPool(const std::string& poolName, const engine::Component& placer);
+// The pool of that name; warns when there is none (the placer then stays inert). Called as the
+// placer is made: its object gets the room its coins will take among its children, so no laying
+// of its piece grows the object's child list.
+SpawnPool* FindPool(const std::string& poolName, engine::Component& placer);
 // A coin from `pool`, made a child of `parent`, put at `position` and told OnActivate.
 SpawnObject* Place(SpawnPool& pool, engine::SceneObject& parent, const engine::Vector3& position);
 // Tells each coin OnDeactivate, returns them all and empties the list.

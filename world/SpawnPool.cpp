@@ -12,11 +12,12 @@
 namespace {
 constexpr float kParkedY = -2000.0f;
 constexpr const char* kCleanUpRoutine = "CleanUpObjs";
+constexpr std::size_t kListRoom = 256;
 }  // namespace
 
 SpawnPool::SpawnPool() {
-  activeObject.reserve(256);
-  deactiveObject.reserve(256);
+  activeObject.reserve(kListRoom);
+  deactiveObject.reserve(kListRoom);
 }
 
 void SpawnPool::OnCreated() {
@@ -26,6 +27,13 @@ void SpawnPool::OnCreated() {
     manager->AddSpawnPool(*this);
   else
     engine::Log::Error("The pool '" + poolName + "' found no PoolManager in the scene.", &object());
+  // Either list, and the copy of the handed-out one, may come to hold the whole stock.
+  const std::size_t room = std::max(kListRoom, static_cast<std::size_t>(std::max(0, preloadCount)));
+  activeObject.reserve(room);
+  deactiveObject.reserve(room);
+  changeNotices.reserve(room);
+  for (int i = 0; i < preloadCount; ++i)
+    if (!MakeNewObject(static_cast<int>(deactiveObject.size()))) break;
 }
 
 void SpawnPool::OnEnabled() {
@@ -86,10 +94,22 @@ void SpawnPool::OnFrame() {
 }
 
 engine::Routine SpawnPool::OnObjectsChange(bool active) {
-  const std::vector<engine::Handle<SpawnObject>> handedOut = activeObject;
+  RaiseObjectsChange(active);
+  co_yield engine::Wait::NextFrame();
+}
+
+void SpawnPool::RaiseObjectsChange(bool active) {
+  // A copy of the handed-out list, since a notice may hand out or take back coins. It is made in
+  // room the pool keeps, unless a notice raised the change again while the copy is in use.
+  std::vector<engine::Handle<SpawnObject>> nested;
+  std::vector<engine::Handle<SpawnObject>>& handedOut = raisingChange ? nested : changeNotices;
+  const bool outermost = !raisingChange;
+  raisingChange = true;
+  handedOut.assign(activeObject.begin(), activeObject.end());
   for (const auto& h : handedOut)
     if (h) h->OnSpawnedObjectChange(active);
-  co_yield engine::Wait::NextFrame();
+  handedOut.clear();
+  if (outermost) raisingChange = false;
 }
 
 engine::Routine SpawnPool::CleanUpObjs() {

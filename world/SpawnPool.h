@@ -48,6 +48,8 @@ class SpawnPool : public engine::Component {
   float cleanupIntervalInSeconds = 5;
   engine::Vector3 spawnPoint{0, -1000, 0};
   engine::Vector3 spawnSpacing{-20, 0, 0};
+  // Idle instances made when the pool is created, so a scene that knows its need starts with it.
+  int preloadCount = 0;
 
  protected:
   void OnCreated() override;
@@ -55,8 +57,12 @@ class SpawnPool : public engine::Component {
   void OnFrame() override;
 
  private:
+  void RaiseObjectsChange(bool active);
+
   std::vector<engine::Handle<SpawnObject>> activeObject;
   std::vector<engine::Handle<SpawnObject>> deactiveObject;
+  std::vector<engine::Handle<SpawnObject>> changeNotices;
+  bool raisingChange = false;
   std::int64_t madeCount = 0;
   std::int64_t destroyedCount = 0;
 };

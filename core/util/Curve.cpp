@@ -9,6 +9,14 @@ void Curve::NoteTime(float t) {
   if (t > max_) max_ = t;
 }
 
+void Curve::Clear() {
+  curveX_.ClearKeys();
+  curveY_.ClearKeys();
+  curveZ_.ClearKeys();
+  max_ = -engine::math::Infinity;
+  min_ = engine::math::Infinity;
+}
+
 void Curve::AddKey(float t, const Vector3& value) {
   curveX_.AddKey(t, value.x);
   curveY_.AddKey(t, value.y);

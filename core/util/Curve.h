@@ -20,6 +20,8 @@ class Curve {
   void MoveKey(int index, float t, const engine::Vector3& value, const engine::Vector3& inTangent,
                const engine::Vector3& outTangent);
   void SmoothTangents(int index, float weight);
+  // No keys again, with min and max unset; the curves keep their room, so the next keys need none.
+  void Clear();
 
   engine::Vector3 Evaluate(float t) const {
     return {curveX_.Evaluate(t), curveY_.Evaluate(t), curveZ_.Evaluate(t)};

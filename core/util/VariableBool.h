@@ -2,6 +2,7 @@
 // collider squeeze and the long magnet's suction are held this way.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -11,7 +12,7 @@ class VariableBool {
  public:
   using OnChangeDelegate = std::function<void(bool value)>;
 
-  VariableBool() = default;
+  VariableBool() { objects.reserve(kHolderRoom); }
 
   // Holders are compared by identity; adding a holder twice needs one removal.
   void Add(const void* holder);
@@ -29,7 +30,8 @@ class VariableBool {
  private:
   void UpdateValue();
 
-  // A few holders at most: a list keeps its memory from one roll to the next.
+  // A few holders at most: a list with room for them made up front keeps it from one roll to the next.
+  static constexpr std::size_t kHolderRoom = 4;
   std::vector<const void*> objects;
   bool value = false;
 };

@@ -46,6 +46,8 @@ class SceneObject final : public Lifetime {
   // Moves this object under `parent` (none: a root of its scene), as the last child.
   void SetParent(SceneObject* parent, bool worldPositionStays = true);
   std::size_t childCount() const { return children_.size(); }
+  // Room for `count` children in all, so adding them later does not grow the list.
+  void ReserveChildren(std::size_t count) { children_.reserve(count); }
   SceneObject& child(std::size_t i) const { return *children_[i]; }
   // A direct child by name, or a descendant by a path of names joined by "/".
   SceneObject* FindChild(std::string_view nameOrPath) const;

@@ -1,28 +1,11 @@
 // Track, obstacles and power-ups: shared steps of the coin placers.
 #include "world/CoinPlacer.h"
 
-#include <cstddef>
-
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "world/PoolManager.h"
 #include "world/SpawnObject.h"
 #include "world/SpawnPool.h"
-
-namespace {
-
-// The most coins one placer holds: the longest authored line has 20, an arc at top speed fewer.
-constexpr std::size_t kCoinRoom = 24;
-
-// An object keeps the room its children once took. The engine's objects offer no other way to
-// make it, so stand-in children are made and dropped once, while the placer is made.
-void MakeRoomForCoins(engine::SceneObject& placer) {
-  engine::SceneObject* standIns[kCoinRoom];
-  for (auto*& s : standIns) s = &engine::SceneObject::Create("CoinRoom", &placer);
-  for (std::size_t i = kCoinRoom; i-- > 0;) engine::DestroyImmediate(*standIns[i]);
-}
-
-}  // namespace
 
 namespace coinplacer {
 
@@ -33,7 +16,8 @@ SpawnPool* FindPool(const std::string& poolName, engine::Component& placer) {
     engine::Log::Warning("The PoolManager has not a " + poolName + " spawnPool!!!", &placer.object());
     return nullptr;
   }
-  MakeRoomForCoins(placer.object());
+  engine::SceneObject& holder = placer.object();
+  holder.ReserveChildren(holder.childCount() + kCoinRoom);
   return pool;
 }
 

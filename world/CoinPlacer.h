@@ -2,6 +2,7 @@
 // taking a coin from it to a place or giving coins back.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ class SpawnObject;
 class SpawnPool;
 
 namespace coinplacer {
+
+// The most coins one placer holds: the longest authored line has 20, an arc at top speed fewer.
+inline constexpr std::size_t kCoinRoom = 24;
 
 // The pool of that name; warns when there is none (the placer then stays inert). Called as the
 // placer is made: its object gets the room its coins will take among its children, so no laying

@@ -20,7 +20,7 @@ void ObjectJumpCurve::OnCreated() {
   if (!pool) pool = coinplacer::FindPool(poolName, *this);
   if (!pool) return;
   BaseO::OnCreated();
-  objs.reserve(16);
+  objs.reserve(coinplacer::kCoinRoom);
 }
 
 void ObjectJumpCurve::OnDestroyed() { Unsubscribe(); }

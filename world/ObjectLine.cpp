@@ -17,7 +17,7 @@ void ObjectLine::OnCreated() {
   if (!pool) return;
   BaseO::OnCreated();
   lineManager = LineManager::Instance();
-  activeobjs.reserve(16);
+  activeobjs.reserve(coinplacer::kCoinRoom);
 }
 
 bool ObjectLine::IsHighLine() const { return transform().position().y > topLevelHight; }

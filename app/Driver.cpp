@@ -50,6 +50,8 @@ std::string DriverUsage() {
              "  --data-dir D    keep the save files and preferences in D\n"
              "  --frame-time T  seconds per frame (default 1/60)\n"
              "  --seed N        random seed (default 12345)\n"
+             "  --screens       print a line each time the top screen or popup changes\n"
+             "  --ui-dump       print the top screen's (or popup's) widget tree at the end\n"
              "  --dump-profile  print the saved profile as JSON and exit (writes nothing)\n"
              "  --help          this text\n") +
          ScriptFormatHelp() +
@@ -90,6 +92,10 @@ std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::stri
       if (!value(v)) return std::nullopt;
       if (!ParseInt(v, n)) { error = "--seed takes a whole number, not '" + std::string(v) + "'"; return std::nullopt; }
       o.seed = static_cast<std::uint64_t>(n);
+    } else if (a == "--screens") {
+      o.screens = true;
+    } else if (a == "--ui-dump") {
+      o.uiDump = true;
     } else if (a == "--race") {
       o.race = true;
     } else if (a == "--autoplay") {
@@ -166,6 +172,7 @@ int RunDriver(int argc, char** argv) {
   engine::Runtime runtime(ro);
   DriverSession session(runtime, o.frameTime, std::move(script), stdout);
   session.SetRace(o.race);
+  if (o.screens) session.SetScreenLog(stdout);
   if (o.autoplay) {
     AutoplayOptions autoplay;
     autoplay.runs = o.runs;
@@ -182,6 +189,7 @@ int RunDriver(int argc, char** argv) {
     while ((maxFrames < 0 || session.frames() < maxFrames) &&
            (maxSeconds < 0 || runtime.time.unscaledTime + 1e-9 < maxSeconds) && session.Step()) {
     }
+    if (o.uiDump) session.PrintWidgetTree(stdout);
     runtime.Quit();
     session.PrintSummary(stdout);
   }

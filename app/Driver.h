@@ -39,6 +39,9 @@ struct DriverOptions {
   SaveMeChoice saveMe = SaveMeChoice::Never;
   // Every start is a race against the stand-in match's two opponents.
   bool race = false;
+  // A line per change of the top screen or popup, and the top one's widget tree at the end.
+  bool screens = false;
+  bool uiDump = false;
 };
 
 // Parses the command line; on a bad option returns none and fills `error`.
@@ -61,7 +64,8 @@ RunReport CurrentRunReport();
 // One headless session in a runtime: the content booted into the start scene, then frames with
 // the script's input or the autoplay bot's. It ends on the script's quit, when the bot has played
 // its runs, or on a failure it can name (a scene that is missing or never loads, a main menu or
-// heads-up display that does not show, a fault the bot ran into).
+// heads-up display that does not show, a button to press that is not there, a screen waited for
+// that does not come, a fault the bot ran into).
 class DriverSession {
  public:
   using ContentRegistrar = std::function<void(engine::ResourceStore&)>;
@@ -85,6 +89,10 @@ class DriverSession {
   const char* ResultScreen() const { return race_ ? kRaceResultScreen : kGameOverScreen; }
   // One frame: the script's input, the frame, the checks. False once the session has ended.
   bool Step();
+  // After each frame, a line to `out` whenever the top screen or popup has changed (none when null).
+  void SetScreenLog(std::FILE* out) { screenLog_ = out; }
+  // The top screen's or popup's widget tree, headed by its name.
+  void PrintWidgetTree(std::FILE* out) const;
 
   bool ended() const { return quit_ || failed(); }
   bool quit() const { return quit_; }
@@ -98,9 +106,15 @@ class DriverSession {
   static constexpr double kLoadTimeout = 10;
   static constexpr double kMenuTimeout = 5;
   static constexpr double kProgressEvery = 10;
+  // Simulated seconds a wait-screen holds the script before the session gives up.
+  static constexpr double kWaitScreenTimeout = 30;
 
  private:
-  bool HandleCommand(ScriptAction action);
+  bool HandleCommand(const ScriptCommand& command);
+  void PressButton(const ScriptCommand& command);
+  void TypeText(const ScriptCommand& command);
+  bool WaitForScreen(const ScriptCommand& command);
+  void LogScreenChange();
   bool PressEndlessStart();
   bool PressRaceStart();
   // The display a start must bring up; a failure names its template.
@@ -123,5 +137,10 @@ class DriverSession {
   bool quit_ = false;
   bool race_ = false;
   double nextProgress_ = kProgressEvery;
+  // When the wait-screen being held began; below zero while none is.
+  double waitingSince_ = -1;
+  std::FILE* screenLog_ = nullptr;
+  std::string loggedScreen_;
+  bool loggedPopup_ = false;
   std::string failure_;
 };

@@ -1,10 +1,11 @@
-// The runner executable: the headless session: boot checks, the script's commands, the progress
-// lines and the run summary.
+// The runner executable: the headless session: boot checks, the script's commands (start, press,
+// type, wait-screen, quit), the screen log, the progress lines and the run summary.
 #include <cstdio>
 #include <string>
 
 #include "app/Driver.h"
 #include "app/RaceMatch.h"
+#include "app/ScreenInspector.h"
 #include "content/Content.h"
 #include "content/ScreenTemplates.h"
 #include "core/Game.h"
@@ -12,6 +13,8 @@
 #include "core/LoadScene.h"
 #include "core/SaveMeManager.h"
 #include "engine/Runtime.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/UiSystem.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/FreeViewBox.h"
 
@@ -19,6 +22,9 @@ namespace {
 
 constexpr const char* kMainMenu = kMainMenuScreen;
 constexpr const char* kHeadsUpDisplay = kHeadsUpDisplayScreen;
+
+// A failed command's message starts with its line.
+std::string Where(const ScriptCommand& command) { return "line " + std::to_string(command.line) + ": "; }
 
 UIScreenController* Screens() { return UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr; }
 
@@ -64,7 +70,7 @@ DriverSession::DriverSession(engine::Runtime& runtime, double frameTime, Script 
     : runtime_(runtime),
       frameTime_(frameTime),
       player_(std::move(script)),
-      handler_([this](ScriptAction action) { return HandleCommand(action); }),
+      handler_([this](const ScriptCommand& command) { return HandleCommand(command); }),
       progress_(progress),
       registrar_(registrar ? std::move(registrar) : ContentRegistrar(RegisterContent)) {}
 
@@ -91,10 +97,15 @@ bool DriverSession::Step() {
     if (!bot->fault().empty()) Fail("autoplay: " + bot->fault());
     if (bot->done()) quit_ = true;
   }
-  if (ended()) return false;
+  if (ended()) {
+    // A screen that the last commands brought up is logged though no frame follows.
+    if (screenLog_) LogScreenChange();
+    return false;
+  }
   runtime_.Step(frameTime_);
   ++frames_;
   CheckBoot();
+  if (screenLog_) LogScreenChange();
   if (progress_ && runtime_.time.unscaledTime + 1e-9 >= nextProgress_) {
     const RunReport report = CurrentRunReport();
     std::fprintf(progress_, "%8.1f s  %-11s distance %6d m  speed %6.1f\n", runtime_.time.unscaledTime, report.phase,
@@ -130,12 +141,81 @@ void DriverSession::CheckBoot() {
          "\" missing or without its screen)");
 }
 
-bool DriverSession::HandleCommand(ScriptAction action) {
-  if (action == ScriptAction::Quit) {
-    quit_ = true;
+bool DriverSession::HandleCommand(const ScriptCommand& command) {
+  switch (command.action) {
+    case ScriptAction::Quit: quit_ = true; return true;
+    case ScriptAction::Start: return StartWhenShown();
+    case ScriptAction::Press: PressButton(command); return true;
+    case ScriptAction::Type: TypeText(command); return true;
+    case ScriptAction::WaitScreen: return WaitForScreen(command);
+    default: return true;
+  }
+}
+
+void DriverSession::PressButton(const ScriptCommand& command) {
+  const std::string what = Where(command) + "press '" + command.text + "': ";
+  const TopScreen top = CurrentTopScreen();
+  engine::SceneObject* root = TopScreenRoot(top);
+  if (!root) {
+    Fail(what + "no screen or popup shows");
+    return;
+  }
+  const std::vector<ScreenButton> buttons = CollectButtons(*root);
+  if (const ScreenButton* button = FindButton(buttons, command.text)) {
+    engine::ui::Ui::System().Click(*button->object);
+    return;
+  }
+  std::string shown;
+  for (const ScreenButton& button : buttons)
+    shown += (shown.empty() ? "" : ", ") + button.path + (button.enabled ? "" : " (disabled)");
+  Fail(what + "no enabled button on the " + top.kind() + " " + *top.name + " has that path; " +
+       (shown.empty() ? std::string("it has no buttons") : "its buttons: " + shown));
+}
+
+void DriverSession::TypeText(const ScriptCommand& command) {
+  const engine::SceneObject* selected = engine::ui::Ui::System().selectedObject();
+  const engine::ui::TextInput* input = selected ? selected->GetComponent<engine::ui::TextInput>() : nullptr;
+  if (!input || !input->isActiveAndEnabled()) {
+    Fail(Where(command) + "type: no text input is selected (press one first)");
+    return;
+  }
+  engine::ui::Ui::System().Type(command.text);
+}
+
+bool DriverSession::WaitForScreen(const ScriptCommand& command) {
+  const TopScreen top = CurrentTopScreen();
+  const double now = runtime_.time.unscaledTime;
+  if (top.shows() && *top.name == command.text) {
+    waitingSince_ = -1;
     return true;
   }
-  return StartWhenShown();
+  if (waitingSince_ < 0) waitingSince_ = now;
+  if (now - waitingSince_ + 1e-9 < kWaitScreenTimeout) return false;
+  Fail(Where(command) + "wait-screen '" + command.text + "': it did not come on top in " +
+       std::to_string(static_cast<int>(kWaitScreenTimeout)) + " s (on top: " +
+       (top.shows() ? std::string(top.kind()) + " " + *top.name : std::string("nothing")) + ")");
+  // Held: the session has ended.
+  return false;
+}
+
+void DriverSession::LogScreenChange() {
+  const TopScreen top = CurrentTopScreen();
+  if (!top.name || (*top.name == loggedScreen_ && top.popup == loggedPopup_)) return;
+  loggedScreen_ = *top.name;
+  loggedPopup_ = top.popup;
+  if (loggedScreen_.empty()) return;
+  std::fprintf(screenLog_, "%8.2f s  %s %s\n", runtime_.time.unscaledTime, top.kind(), loggedScreen_.c_str());
+  std::fflush(screenLog_);
+}
+
+void DriverSession::PrintWidgetTree(std::FILE* out) const {
+  const TopScreen top = CurrentTopScreen();
+  engine::SceneObject* root = TopScreenRoot(top);
+  if (!root) {
+    std::fputs(top.shows() ? "ui: the top screen was never made\n" : "ui: no screen shows\n", out);
+    return;
+  }
+  std::fprintf(out, "ui: %s %s\n%s", top.kind(), top.name->c_str(), WidgetTreeText(*root).c_str());
 }
 
 bool DriverSession::StartWhenShown() {

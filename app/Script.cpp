@@ -16,6 +16,8 @@ namespace {
 constexpr double kLongestSeconds = 365.0 * 24 * 3600;
 // A script is typed by hand; anything this large is some other file.
 constexpr std::uintmax_t kLargestScript = 16u * 1024 * 1024;
+// A drag much longer than any screen is taken for a typo.
+constexpr double kLongestDrag = 100000;
 
 std::string Lower(std::string_view s) {
   std::string out(s);
@@ -50,6 +52,22 @@ bool Number(std::string_view text, double& out) {
   char* end = nullptr;
   out = std::strtod(copy.c_str(), &end);
   return *end == '\0' && std::isfinite(out);
+}
+
+bool SignedNumber(std::string_view text, double& out) {
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
+  if (!Number(text, out)) return false;
+  if (negative) out = -out;
+  return true;
+}
+
+// The line after the word `word` (a view into it), without the spaces around it.
+std::string_view RestAfter(std::string_view line, std::string_view word) {
+  std::string_view rest = line.substr(static_cast<std::size_t>(word.data() + word.size() - line.data()));
+  while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.front()))) rest.remove_prefix(1);
+  while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.remove_suffix(1);
+  return rest;
 }
 
 // "2.5", "2.5s", "@150", "+0.5", "+0.5s", "+@10".
@@ -96,8 +114,13 @@ std::optional<engine::Key> ParseKey(std::string_view word) {
   return std::nullopt;
 }
 
+// Names in a button's path are separated by single slashes.
+bool WellFormedPath(std::string_view path) {
+  return !path.starts_with('/') && !path.ends_with('/') && path.find("//") == std::string_view::npos;
+}
+
 // Fills the command's action from the words after the time; an error text otherwise.
-std::string ParseAction(const std::vector<std::string_view>& words, ScriptCommand& command) {
+std::string ParseAction(std::string_view line, const std::vector<std::string_view>& words, ScriptCommand& command) {
   const std::string verb = Lower(words[1]);
   std::size_t used = 2;
   if (verb == "swipe") {
@@ -127,12 +150,41 @@ std::string ParseAction(const std::vector<std::string_view>& words, ScriptComman
     command.action = ScriptAction::Key;
     command.key = *key;
     used = 3;
+  } else if (verb == "drag") {
+    double dx = 0, dy = 0;
+    if (words.size() < 4) return "'drag' needs two numbers of pixels: drag DX DY";
+    if (!SignedNumber(words[2], dx) || !SignedNumber(words[3], dy) || std::fabs(dx) > kLongestDrag ||
+        std::fabs(dy) > kLongestDrag)
+      return "'drag " + Shown(words[2]) + " " + Shown(words[3]) + "' needs two numbers of pixels: drag DX DY";
+    command.action = ScriptAction::Drag;
+    command.offset = {static_cast<float>(dx), static_cast<float>(dy)};
+    used = 4;
+  } else if (verb == "press") {
+    // The path is the rest of the line, so a name may hold a space.
+    const std::string_view path = RestAfter(line, words[1]);
+    if (path.empty()) return "'press' needs the path of a button (Endless, Panel/Buttons/Play)";
+    if (!WellFormedPath(path)) return "'" + Shown(path) + "' is no button path (names between single slashes)";
+    command.action = ScriptAction::Press;
+    command.text.assign(path);
+    return {};
+  } else if (verb == "type") {
+    const std::string_view text = RestAfter(line, words[1]);
+    if (text.empty()) return "'type' needs the text to type";
+    command.action = ScriptAction::Type;
+    command.text.assign(text);
+    return {};
+  } else if (verb == "wait-screen") {
+    if (words.size() < 3) return "'wait-screen' needs the name of a screen or popup";
+    command.action = ScriptAction::WaitScreen;
+    command.text.assign(words[2]);
+    used = 3;
   } else if (verb == "start") {
     command.action = ScriptAction::Start;
   } else if (verb == "quit") {
     command.action = ScriptAction::Quit;
   } else {
-    return "unknown command '" + Shown(words[1]) + "' (swipe, tap, double tap, key, start, quit)";
+    return "unknown command '" + Shown(words[1]) +
+           "' (swipe, tap, double tap, drag, key, start, press, type, wait-screen, quit)";
   }
   if (words.size() > used) return "unexpected '" + Shown(words[used]) + "' after the command";
   return {};
@@ -142,9 +194,14 @@ std::string ParseAction(const std::vector<std::string_view>& words, ScriptComman
 
 const char* ScriptFormatHelp() {
   return "script: one command per line, '#' starts a comment:\n"
-         "  TIME swipe up|down|left|right | tap | double tap | key NAME | start | quit\n"
+         "  TIME swipe up|down|left|right | tap | double tap | drag DX DY | key NAME\n"
+         "  TIME start | press PATH | type TEXT | wait-screen NAME | quit\n"
          "  TIME: 2.5 or 2.5s (simulated seconds), @150 (frame), +0.5 or +@10 (after the previous command)\n"
+         "  drag moves the finger DX, DY pixels (y up) from the screen's centre and lifts it;\n"
          "  start waits for the main menu or the game-over screen, then starts an endless run;\n"
+         "  press clicks the enabled button whose path under the top screen or popup ends with PATH;\n"
+         "  type types TEXT (the rest of the line) into the selected text input;\n"
+         "  wait-screen holds what follows until NAME is the top screen or popup (at most 30 s);\n"
          "  quit ends the session\n";
 }
 
@@ -176,7 +233,7 @@ std::optional<Script> ParseScript(std::string_view text, double frameTime, std::
       error = where + "a time needs a command after it";
       return std::nullopt;
     }
-    if (std::string problem = ParseAction(words, command); !problem.empty()) {
+    if (std::string problem = ParseAction(line, words, command); !problem.empty()) {
       error = where + problem;
       return std::nullopt;
     }
@@ -213,18 +270,23 @@ std::optional<Script> LoadScript(const std::string& path, double frameTime, std:
 // ---- Fingers --------------------------------------------------------------------------------
 
 void FingerGestures::QueueSwipe(std::int64_t frame, engine::Vector2 direction) {
+  QueueStroke(frame, direction * (kSwipeShare * static_cast<float>(engine::Screen::height())), kSwipeMoves);
+}
+
+void FingerGestures::QueueDrag(std::int64_t frame, engine::Vector2 offset) { QueueStroke(frame, offset, kDragMoves); }
+
+void FingerGestures::QueueStroke(std::int64_t frame, engine::Vector2 offset, int moves) {
   const engine::Vector2 centre(static_cast<float>(engine::Screen::width()) / 2,
                                static_cast<float>(engine::Screen::height()) / 2);
-  const float length = kSwipeShare * static_cast<float>(engine::Screen::height());
   const std::int64_t down = FreeAt(frame);
   events_.push_back({down, FingerStep::Down, centre});
-  for (int i = 1; i <= kSwipeMoves; ++i) {
-    const float share = static_cast<float>(i) / kSwipeMoves;
-    events_.push_back({down + i, FingerStep::Move, centre + direction * (length * share)});
+  for (int i = 1; i <= moves; ++i) {
+    const float share = static_cast<float>(i) / static_cast<float>(moves);
+    events_.push_back({down + i, FingerStep::Move, centre + offset * share});
   }
-  events_.push_back({down + kSwipeMoves + 1, FingerStep::Up, centre});
+  events_.push_back({down + moves + 1, FingerStep::Up, centre});
   // The lifted finger is reported ended in the frame it lifts and gone in the next.
-  fingerFree_ = down + kSwipeMoves + 2;
+  fingerFree_ = down + moves + 2;
 }
 
 void FingerGestures::QueueTap(std::int64_t frame) {
@@ -266,8 +328,7 @@ void ScriptPlayer::BeforeFrame(std::int64_t frame, engine::InputState& input, co
     const ScriptCommand& command = commands_[next_];
     const std::int64_t due = command.relative ? lastRun_ + command.frame : command.frame;
     if (due > frame) break;
-    if ((command.action == ScriptAction::Start || command.action == ScriptAction::Quit) &&
-        !(handler && handler(command.action)))
+    if (RunBySession(command.action) && !(handler && handler(command)))
       break;
     Run(command, frame);
     lastRun_ = frame;
@@ -289,6 +350,7 @@ void ScriptPlayer::Run(const ScriptCommand& command, std::int64_t frame) {
     case ScriptAction::SwipeDown: finger_.QueueSwipe(frame, {0, -1}); break;
     case ScriptAction::SwipeLeft: finger_.QueueSwipe(frame, {-1, 0}); break;
     case ScriptAction::SwipeRight: finger_.QueueSwipe(frame, {1, 0}); break;
+    case ScriptAction::Drag: finger_.QueueDrag(frame, command.offset); break;
     case ScriptAction::Tap: finger_.QueueTap(frame); break;
     case ScriptAction::DoubleTap:
       finger_.QueueTap(frame);
@@ -303,6 +365,9 @@ void ScriptPlayer::Run(const ScriptCommand& command, std::int64_t frame) {
       break;
     }
     case ScriptAction::Start:
+    case ScriptAction::Press:
+    case ScriptAction::Type:
+    case ScriptAction::WaitScreen:
     case ScriptAction::Quit:
       break;
   }

@@ -1,5 +1,5 @@
 // The runner executable: the scripted input of a headless run: a text of timed commands (swipes,
-// taps, keys, the main menu's start, quit), read once and fed to the touch model frame by frame.
+// taps, drags, keys, presses and typing on screens, waits, quit), read once and played by frame.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,11 @@
 
 #include "engine/Input.h"
 
-enum class ScriptAction { SwipeUp, SwipeDown, SwipeLeft, SwipeRight, Tap, DoubleTap, Key, Start, Quit };
+enum class ScriptAction {
+  SwipeUp, SwipeDown, SwipeLeft, SwipeRight, Tap, DoubleTap, Drag, Key,
+  // Run by the session, which may hold them (and those after them) to a later frame.
+  Start, Press, Type, WaitScreen, Quit,
+};
 
 struct ScriptCommand {
   int line = 0;
@@ -20,6 +24,10 @@ struct ScriptCommand {
   std::int64_t frame = 0;
   ScriptAction action = ScriptAction::Tap;
   engine::Key key = engine::Key::None;
+  // A drag's offset in pixels, y up.
+  engine::Vector2 offset;
+  // What a press, type or wait-screen names: a button's path, the text, a screen's name.
+  std::string text;
 };
 
 struct Script {
@@ -36,14 +44,18 @@ std::optional<Script> LoadScript(const std::string& path, double frameTime, std:
 const char* ScriptFormatHelp();
 
 // One finger's gestures, queued at frames and fed to the touch model before each frame: a swipe
-// is a finger down at the screen's centre, three moves to its full length and a lift; a tap is a
-// finger down and up. Gestures take turns on the finger. The queue reuses its room once drained,
-// so a player that keeps a few gestures in flight allocates nothing after the first.
+// is a finger down at the screen's centre, three moves to its full length and a lift; a drag the
+// same with its own offset over six moves; a tap is a finger down and up. Gestures take turns on
+// the finger. The queue reuses its room once drained, so a player that keeps a few gestures in
+// flight allocates nothing after the first.
 class FingerGestures {
  public:
-  void Reserve(std::size_t gestures) { events_.reserve(gestures * (kSwipeMoves + 2)); }
+  // Room for that many of the longest gesture, a drag.
+  void Reserve(std::size_t gestures) { events_.reserve(gestures * (kDragMoves + 2)); }
   // direction: a unit step on the screen ({0, 1} up, {-1, 0} left ...).
   void QueueSwipe(std::int64_t frame, engine::Vector2 direction);
+  // offset: pixels from the screen's centre, y up.
+  void QueueDrag(std::int64_t frame, engine::Vector2 offset);
   void QueueTap(std::int64_t frame);
   // Feeds the finger the events due by `frame`.
   void Feed(std::int64_t frame, engine::InputState& input);
@@ -56,8 +68,12 @@ class FingerGestures {
   static constexpr int kSwipeMoves = 3;
   // Share of the screen's height a swipe travels (200 pixels on a 1280-pixel screen).
   static constexpr float kSwipeShare = 0.15625f;
+  // A drag moves slower than a swipe, so what it lands on sees a drag rather than a flick.
+  static constexpr int kDragMoves = 6;
 
  private:
+  void QueueStroke(std::int64_t frame, engine::Vector2 offset, int moves);
+
   enum class FingerStep : std::uint8_t { Down, Move, Up };
   struct FingerEvent {
     std::int64_t frame;
@@ -74,8 +90,10 @@ class FingerGestures {
 // fingers and keys of the gestures in progress. Gestures take turns on one finger.
 class ScriptPlayer {
  public:
-  // Runs a start or quit command; false holds it (and those after it) to the next frame.
-  using CommandHandler = std::function<bool(ScriptAction)>;
+  // Runs a command of the session's (start, press, type, wait-screen, quit); false holds it (and
+  // those after it) to the next frame.
+  using CommandHandler = std::function<bool(const ScriptCommand&)>;
+  static bool RunBySession(ScriptAction action) { return action >= ScriptAction::Start; }
 
   ScriptPlayer() = default;
   explicit ScriptPlayer(Script script);

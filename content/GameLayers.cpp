@@ -19,6 +19,9 @@ void NameGameLayers() {
   name(gamelayers::GUI3D, gamelayers::kGUI3D);
   name(gamelayers::TrackHighPriority, gamelayers::kTrackHighPriority);
   name(gamelayers::RacePlayer, gamelayers::kRacePlayer);
+  name(gamelayers::GUI2D, gamelayers::kGUI2D);
+  name(gamelayers::Overlay2D, gamelayers::kOverlay2D);
+  name(gamelayers::OverlayClip2D, gamelayers::kOverlayClip2D);
   table.IgnoreCollision(gamelayers::RacePlayer, gamelayers::Character);
   table.IgnoreCollision(gamelayers::RacePlayer, gamelayers::RacePlayer);
   if (changed) Layers::Init();

@@ -2,6 +2,8 @@
 // bare track and no launch or UI root, so both meet one piece of code.
 #include "content/GameScene.h"
 
+#include <cstdint>
+
 #include "content/GameLayers.h"
 #include "content/GuardContent.h"
 #include "content/PickupContent.h"
@@ -35,6 +37,8 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Events.h"
+#include "engine/ui/Root.h"
 #include "presentation/AudioClipInfo.h"
 #include "presentation/CharacterRendering.h"
 #include "presentation/InitAssets.h"
@@ -68,6 +72,15 @@ constexpr float kRunnerHeight = 10;
 constexpr float kRunnerRadius = 2;
 constexpr float kCapsuleRadius = 2.5f;
 const Vector3 kRunnerCentre{0, 5, 0};
+
+// The 2D UI's layers, which the 3D camera leaves to the UI camera.
+constexpr std::uint32_t kUiLayers =
+    (1u << gamelayers::GUI2D) | (1u << gamelayers::Overlay2D) | (1u << gamelayers::OverlayClip2D);
+// The UI camera draws after the 3D camera, so the screens lie over the world.
+constexpr float kUiCameraDepth = 1;
+// The virtual screen the templates are laid out for; the height is fitted, the width follows.
+constexpr int kUiWidth = 720;
+constexpr int kUiHeight = 1280;
 
 }  // namespace
 
@@ -116,6 +129,7 @@ void BuildCameraRig(const RunnerClipLengths& clips, GameScene& scene) {
   SceneObject& cameraObject = SceneObject::Create(kMainCameraName, &rig);
   cameraObject.setTag(std::string(engine::Camera::MainCameraTag));
   scene.camera = &cameraObject.AddComponent<engine::Camera>();
+  scene.camera->setCullingMask(scene.camera->cullingMask() & ~kUiLayers);
   cameraObject.AddComponent<engine::AudioListener>();
   scene.chase = &cameraObject.AddComponent<CharacterCamera>();
   // The tutorial's hint arrow waits, switched off, before the camera.
@@ -209,12 +223,32 @@ void BuildSoundManager(GameScene& scene) {
 
 void BuildScreenRoot(GameScene& scene) {
   SceneObject& root = SceneObject::Create("UI Root");
-  root.setLayer(gamelayers::GUI3D);
+  root.setLayer(gamelayers::GUI2D);
+  engine::ui::Root& fit = root.AddComponent<engine::ui::Root>();
+  fit.setScaling(engine::ui::Root::Scaling::Constrained);
+  fit.setManualWidth(kUiWidth);
+  fit.setManualHeight(kUiHeight);
+  fit.setFitWidth(false);
+  fit.setFitHeight(true);
+  auto child = [&root](const char* name) -> SceneObject& {
+    SceneObject& made = SceneObject::Create(name, &root);
+    made.setLayer(gamelayers::GUI2D);
+    return made;
+  };
+  SceneObject& cameraObject = child("Camera");
+  engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.setOrthographic(true);
+  camera.setCullingMask(1u << gamelayers::GUI2D);
+  camera.setDepth(kUiCameraDepth);
+  // The widgets lie in the root's plane, where the camera stands.
+  camera.setNearClipPlane(-10);
+  camera.setFarClipPlane(10);
+  cameraObject.AddComponent<engine::ui::EventCamera>().setKind(engine::ui::EventCamera::Kind::UI);
   UIScreenController& screens = root.AddComponent<UIScreenController>();
-  screens.backgroundAnchor.reset(&SceneObject::Create("Background", &root));
-  screens.screenAnchor.reset(&SceneObject::Create("Screens", &root));
-  screens.popupAnchor.reset(&SceneObject::Create("Popups", &root));
-  SceneObject::Create("SlideIns", &root).AddComponent<UISliderInController>();
+  screens.backgroundAnchor.reset(&child("Background"));
+  screens.screenAnchor.reset(&child("Screens"));
+  screens.popupAnchor.reset(&child("Popups"));
+  child("SlideIns").AddComponent<UISliderInController>();
   scene.screens = &screens;
 }
 

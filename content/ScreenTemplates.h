@@ -1,6 +1,5 @@
-// The scene contract: the templates of the screens and popups that the game shows by name, made
-// under "Prefabs/screens/" and "Prefabs/popups/". Each holds its screen component; a screen whose
-// own component does not exist yet gets the base screen.
+// The scene contract: the screens and popups the game shows by name, made from the templates
+// under "Prefabs/screens/" and "Prefabs/popups/" (data under Resources/UI/, see UiTemplates.h).
 #pragma once
 
 #include <span>
@@ -20,4 +19,5 @@ std::span<const char* const> GamePopupNames();
 std::string ScreenTemplatePath(const char* screenName);
 std::string PopupTemplatePath(const char* popupName);
 
+// Every UI template under Resources/UI/, these among them.
 void RegisterScreenTemplates(engine::ResourceStore& resources);

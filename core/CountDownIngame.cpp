@@ -24,7 +24,7 @@ void CountDownIngame::OnDisabled() {
 }
 
 void CountDownIngame::ShowLabels(bool shown) {
-  for (TextLabel* label : {numLbl.get(), startLbl.get()})
+  for (engine::ui::Label* label : {numLbl.get(), startLbl.get()})
     if (label) label->setEnabled(shown);
 }
 
@@ -32,7 +32,7 @@ void CountDownIngame::OnFrame() {
   const UIScreenController* screens = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
   if (!countingdown || (screens && !screens->GameIsFocused)) return;
   countTime -= UpdateRealTimeDelta() * kCountRate;
-  if (TextLabel* number = numLbl.get()) {
+  if (engine::ui::Label* number = numLbl.get()) {
     number->SetNumber(engine::math::CeilToInt(countTime));
     engine::Transform& shape = number->transform();
     if (_cachedCountdownLabelScale == engine::Vector3()) _cachedCountdownLabelScale = shape.localScale();

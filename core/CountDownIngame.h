@@ -5,7 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
-#include "ui/screens/TextLabel.h"
+#include "engine/ui/Label.h"
 
 class CountDownIngame : public engine::Component {
  public:
@@ -16,8 +16,8 @@ class CountDownIngame : public engine::Component {
   void OnDisabled() override;
   void OnFrame() override;
 
-  engine::Handle<TextLabel> numLbl;
-  engine::Handle<TextLabel> startLbl;
+  engine::Handle<engine::ui::Label> numLbl;
+  engine::Handle<engine::ui::Label> startLbl;
   float countTime = 0;
   float startTime = 0;
   bool countingdown = false;

@@ -28,6 +28,11 @@ engine::Camera* Game::MainCamera() {
 void Game::HandleControls() {
   if (isPaused() || engine::Input::touchCount() == 0) return;
   const engine::Touch& touch = engine::Input::GetTouch(0);
+  // A finger that went down on a button of the UI belongs to that button, not to the run.
+  if (touch.overUI) {
+    currentSwipe.reset();
+    return;
+  }
   const float now = engine::Time::time();
   if (touch.phase == engine::TouchPhase::Began) {
     Swipe gesture;

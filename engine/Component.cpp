@@ -6,6 +6,17 @@
 
 namespace engine {
 
+namespace detail {
+std::vector<Handle<Component>>& ComponentWalkStack() {
+  static std::vector<Handle<Component>> stack = [] {
+    std::vector<Handle<Component>> s;
+    s.reserve(64);
+    return s;
+  }();
+  return stack;
+}
+}  // namespace detail
+
 Component::~Component() {
   MarkDestroyed();
   if (registryIndex_ != static_cast<std::size_t>(-1))

@@ -132,6 +132,23 @@ T* SceneObject::GetComponentInParent() const {
   return nullptr;
 }
 
+namespace detail {
+// The snapshots of ForEachComponent, stacked for walks inside walks; keeps its room.
+std::vector<Handle<Component>>& ComponentWalkStack();
+}  // namespace detail
+
+template <class F>
+void SceneObject::ForEachComponent(F&& fn) {
+  auto& stack = detail::ComponentWalkStack();
+  const std::size_t base = stack.size();
+  for (const auto& c : components_)
+    if (!c->destroyed_) stack.emplace_back(c.get());
+  const std::size_t end = stack.size();
+  for (std::size_t i = base; i < end; ++i)
+    if (Component* c = stack[i].get(); c && !c->destroyed_) fn(*c);
+  stack.resize(base);
+}
+
 // Typed copy helper: `std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }`.
 template <class T>
 std::unique_ptr<Component> CloneAs(const T& self) {

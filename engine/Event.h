@@ -63,6 +63,11 @@ class Event {
     pending_.clear();
     Settle();
   }
+  // Room for `n` handlers, so adding them later (a power-up's first start mid-run) grows nothing.
+  void Reserve(std::size_t n) {
+    slots_.reserve(n);
+    pending_.reserve(n);
+  }
   bool empty() const {
     for (const auto& s : slots_)
       if (!s.dead) return false;
@@ -79,7 +84,10 @@ class Event {
       Slot& s = slots_[i];
       if (s.dead) continue;
       if (s.life && !s.life->alive) { Kill(s); continue; }
-      s.fn(args...);
+      if (s.invoke)
+        s.invoke(s, args...);
+      else
+        s.fn(args...);
     }
     if (--depth_ == 0) Settle();
   }
@@ -89,6 +97,10 @@ class Event {
   using Key = std::array<unsigned char, 24>;
   struct Slot {
     std::function<void(Args...)> fn;
+    // Member handlers call through this with the method kept in `key`, so adding one never
+    // allocates (a captured object and method outgrow std::function's own room).
+    void (*invoke)(const Slot&, Args...) = nullptr;
+    void* object = nullptr;
     const void* target = nullptr;
     Key key{};
     bool keyed = false;
@@ -105,9 +117,16 @@ class Event {
     return k;
   }
   template <class T, class M>
+  static void InvokeMember(const Slot& s, Args... a) {
+    M method;
+    std::memcpy(&method, s.key.data(), sizeof(M));
+    (static_cast<T*>(s.object)->*method)(a...);
+  }
+  template <class T, class M>
   void AddMember(T* obj, M method) {
     Slot s;
-    s.fn = [obj, method](Args... a) { (obj->*method)(a...); };
+    s.invoke = &InvokeMember<T, M>;
+    s.object = const_cast<void*>(static_cast<const void*>(obj));
     s.target = obj;
     s.key = KeyOf(method);
     s.keyed = true;

@@ -33,6 +33,14 @@ void InputState::FingerUp(int id) {
     if (f.id == id && !f.lifted) { f.lifted = true; return; }
 }
 
+void InputState::ClaimTouch(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= touches_.size()) return;
+  Touch& t = touches_[static_cast<std::size_t>(index)];
+  t.overUI = true;
+  for (auto& f : fingers_)
+    if (f.id == t.fingerId) f.overUI = true;
+}
+
 void InputState::PressKey(Key k) { pendingDown_[Index(k)] = true; }
 void InputState::ReleaseKey(Key k) { pendingUp_[Index(k)] = true; }
 
@@ -65,6 +73,7 @@ void InputState::BeginFrame() {
     t.fingerId = f.id;
     t.position = f.position;
     t.deltaPosition = f.position - f.lastPosition;
+    t.overUI = f.overUI;
     if (!f.began) {
       t.phase = TouchPhase::Began;
       t.deltaPosition = {};

@@ -16,6 +16,8 @@ struct Touch {
   Vector2 position;
   Vector2 deltaPosition;
   TouchPhase phase = TouchPhase::Began;
+  // The finger went down on a widget of the UI, which took it: game controls leave it alone.
+  bool overUI = false;
 };
 
 enum class Key : std::uint8_t {
@@ -35,6 +37,9 @@ class InputState {
   void ReleaseKey(Key k);
   void SetMousePosition(Vector2 p) { mousePosition_ = p; }
   void MouseButton(int button, bool down);
+
+  // UI side: the touch at `index` went down on a widget; it stays taken until the finger lifts.
+  void ClaimTouch(int index);
 
   // Runtime side.
   void BeginFrame();
@@ -64,6 +69,7 @@ class InputState {
     bool lifted = false;
     bool began = false;        // its Began frame has been reported
     bool endReported = false;  // its Ended frame has been reported
+    bool overUI = false;
   };
   std::vector<Finger> fingers_;
   std::vector<Touch> touches_;

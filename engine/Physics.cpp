@@ -49,6 +49,9 @@ void PhysicsWorld::Register(Collider& c) {
   } else {
     id = static_cast<std::uint32_t>(proxies_.size());
     proxies_.emplace_back();
+    // Every id may come back at once (a piece of many coins recycled), so the free list has room
+    // for all of them from when they are made.
+    if (freeIds_.capacity() < proxies_.capacity()) freeIds_.reserve(proxies_.capacity());
   }
   Proxy& p = proxies_[id];
   p.collider = &c;
@@ -312,23 +315,21 @@ void PhysicsWorld::Notify(std::uint8_t kind, std::uint32_t self, std::uint32_t s
   SceneObject& own = proxies_[self].collider->object();
   SceneObject* body = FindBody(own);
   Handle<SceneObject> bodyHandle(body != &own ? body : nullptr);
-  // Every component of the object, disabled ones too; stop as soon as either collider or the
-  // object drops out (a handler may disable, deactivate or destroy anything).
+  // Every component of the object, disabled ones too, that was there when the walk began, once,
+  // though a handler destroys another; stop as soon as either collider or the object drops out
+  // (a handler may disable, deactivate or destroy anything).
   auto reach = [&](SceneObject& target) {
     Handle<SceneObject> alive(&target);
-    for (std::size_t i = 0;; ++i) {
+    target.ForEachComponent([&](Component& c) {
       if (!alive || !target.activeInHierarchy() || !Valid(self, selfGen) || !Valid(other, otherGen)) return;
-      const auto& comps = target.components();
-      if (i >= comps.size()) return;
-      Component* c = comps[i].get();
       Collider& o = *proxies_[other].collider;
       if (kind == 0)
-        c->OnTriggerExit(o);
+        c.OnTriggerExit(o);
       else if (kind == 1)
-        c->OnTriggerEnter(o);
+        c.OnTriggerEnter(o);
       else
-        c->OnTriggerStay(o);
-    }
+        c.OnTriggerStay(o);
+    });
   };
   reach(own);
   if (SceneObject* b = bodyHandle.get()) reach(*b);

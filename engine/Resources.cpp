@@ -38,6 +38,7 @@ void ResourceStore::SetRoot(std::filesystem::path root) {
   root_ = std::move(root);
   indexed_ = false;
   textIndex_.clear();
+  sortedKeys_.clear();
 }
 
 void ResourceStore::IndexFiles() {
@@ -54,9 +55,12 @@ void ResourceStore::IndexFiles() {
     if (ec) continue;
     rel.replace_extension();
     std::string key = NormalisePath(rel.generic_string());
-    if (!textIndex_.emplace(key, f).second)
+    if (textIndex_.emplace(key, f).second)
+      sortedKeys_.push_back(key);
+    else
       Log::Warning("Two resources share the path '" + key + "'; the first is used");
   }
+  std::sort(sortedKeys_.begin(), sortedKeys_.end());
 }
 
 std::optional<std::string> ResourceStore::LoadText(std::string_view path) {
@@ -68,6 +72,26 @@ std::optional<std::string> ResourceStore::LoadText(std::string_view path) {
   std::ostringstream ss;
   ss << in.rdbuf();
   return ss.str();
+}
+
+std::vector<std::string> ResourceStore::ListText(std::string_view folder, std::string_view extension) {
+  if (!indexed_) IndexFiles();
+  std::string prefix = NormalisePath(folder);
+  while (!prefix.empty() && prefix.back() == '/') prefix.pop_back();
+  if (!prefix.empty()) prefix += '/';
+  const std::string wanted = extension.empty() ? std::string() : "." + ToLowerAscii(extension);
+  std::vector<std::string> paths;
+  std::error_code ec;
+  for (auto it = std::lower_bound(sortedKeys_.begin(), sortedKeys_.end(), prefix);
+       it != sortedKeys_.end() && it->compare(0, prefix.size(), prefix) == 0; ++it) {
+    const std::filesystem::path& file = textIndex_.at(*it);
+    if (!wanted.empty() && ToLowerAscii(file.extension().string()) != wanted) continue;
+    std::filesystem::path rel = std::filesystem::relative(file, root_, ec);
+    if (ec) continue;
+    rel.replace_extension();
+    paths.push_back(rel.generic_string());
+  }
+  return paths;
 }
 
 void ResourceStore::RegisterTemplate(std::string_view path, TemplateBuilder builder) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Math.h"
 
@@ -46,6 +47,9 @@ class ResourceStore {
   const std::filesystem::path& root() const { return root_; }
   // The text of Resources/<path>.<any extension>, matched without regard to case; none when absent.
   std::optional<std::string> LoadText(std::string_view path);
+  // The paths (as LoadText takes them, spelled as on disk) of the files under `folder` whose
+  // extension is `extension` ("json"; empty for any), in order of their lower-case paths.
+  std::vector<std::string> ListText(std::string_view folder, std::string_view extension = {});
 
   // Templates: a builder fills the new root object (named after the last part of the path).
   void RegisterTemplate(std::string_view path, TemplateBuilder builder);
@@ -78,6 +82,7 @@ class ResourceStore {
   std::filesystem::path root_;
   bool indexed_ = false;
   std::unordered_map<std::string, std::filesystem::path> textIndex_;  // lower-case path without extension
+  std::vector<std::string> sortedKeys_;                                 // of textIndex_, sorted
   std::unordered_map<std::string, std::pair<std::string, TemplateBuilder>> templates_;
   std::map<std::string, SceneEntry> scenes_;
   std::vector<std::shared_ptr<SceneLoad>> loads_;

@@ -125,7 +125,13 @@ void World::NotifyDisabled(Component& c) {
 }
 
 void World::OnHierarchyActivated(SceneObject& o) {
-  if (batchDepth_ > 0) return;  // the batch's end gives the notices
+  if (batchDepth_ > 0) {
+    // The batch's end gives the notices: new components wait there already, and live ones
+    // switched off and on inside the batch join them so they come back to life.
+    for (auto& c : o.components_)
+      if (c->created_ && c->enabled_ && !c->notifiedEnabled_ && !c->destroyed_) pendingCreate_.push_back(c.get());
+    return;
+  }
   for (std::size_t i = 0; i < o.components_.size(); ++i) {
     Component& c = *o.components_[i];
     if (!o.activeInHierarchy()) return;

@@ -167,13 +167,15 @@ SceneObject& SceneObject::root() {
 }
 
 void SceneObject::SendMessage(std::string_view name, const std::any& arg) {
-  Handle<SceneObject> self(this);
-  for (std::size_t i = 0; i < components_.size() && self; ++i) {
-    Component* c = components_[i].get();
-    if (!c->alive() || c->destroyed_) continue;
-    for (auto& [n, fn] : c->messages_)
-      if (n == name) { fn(arg); break; }
-  }
+  ForEachComponent([&](Component& c) {
+    for (auto& [n, fn] : c.messages_)
+      if (n == name) {
+        // The handler may replace itself; call a copy.
+        auto handler = fn;
+        handler(arg);
+        break;
+      }
+  });
 }
 
 void SceneObject::BroadcastMessage(std::string_view name, const std::any& arg) {

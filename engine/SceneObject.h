@@ -77,6 +77,10 @@ class SceneObject final : public Lifetime {
   // Self first, then the ancestors up to the root.
   template <class T> T* GetComponentInParent() const;
 
+  // Calls `fn` on each component that was on the object when the walk began and is still alive
+  // when its turn comes, whatever the calls before it destroy or add (defined in Component.h).
+  template <class F> void ForEachComponent(F&& fn);
+
   // Named messages: every component that handles `name` is called; no error when none does.
   void SendMessage(std::string_view name, const std::any& arg = {});
   // This object and its active descendants, parents first.

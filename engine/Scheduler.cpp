@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Runtime.h"
+#include "engine/Time.h"
 
 namespace engine {
 
@@ -129,8 +130,8 @@ bool Scheduler::Ready(RoutineEntry& e) const {
   switch (e.kind) {
     case Wait::Kind::NextFrame: return true;
     case Wait::Kind::EndOfFrame: return true;
-    case Wait::Kind::GameSeconds: return t.time >= e.until;
-    case Wait::Kind::RealSeconds: return t.realtimeSinceStartup >= e.until;
+    case Wait::Kind::GameSeconds: return TimeReached(t.time, e.until);
+    case Wait::Kind::RealSeconds: return TimeReached(t.realtimeSinceStartup, e.until);
     case Wait::Kind::Frames: return t.frameCount >= e.readyFrame;
     case Wait::Kind::Until: return e.condition();
     case Wait::Kind::Routine: return true;
@@ -264,7 +265,7 @@ void Scheduler::StepInvokes() {
   for (std::size_t i = 0; i < n; ++i) {
     if (invokes_[i].dead) continue;
     if (!invokes_[i].ownerLife->alive) { invokes_[i].dead = true; invokesDead_ = true; continue; }
-    if (now < invokes_[i].at) continue;
+    if (!TimeReached(now, invokes_[i].at)) continue;
     std::shared_ptr<std::function<void()>> fn;
     if (invokes_[i].repeat > 0) {
       invokes_[i].at += invokes_[i].repeat;

@@ -6,6 +6,11 @@
 
 namespace engine {
 
+// Summed frame times land a hair off the exact sum (thirty 1/60 s frames make 0.4999...); a moment
+// counts as reached within this allowance, so a wait of N frames' worth of time ends in frame N.
+inline constexpr double kTimeSlack = 1e-6;
+inline bool TimeReached(double now, double target) { return now + kTimeSlack >= target; }
+
 struct TimeState {
   double time = 0;               // game seconds since start
   double deltaTime = 0;          // game seconds of this frame

@@ -28,6 +28,11 @@ void TrackPiece::OnCreated() {
     else
       TrackPieceController::AddToChunks(*this);
   }
+  // Room for every obstacle the piece could hide, so clearing the track ahead (a revive, a
+  // landing) never grows the list mid-run.
+  std::vector<FlagObject*> flagged;
+  object().GetComponentsInChildren(flagged, true);
+  hiddenObstacles.reserve(flagged.size());
   std::vector<Randomizer*> randomizers;
   object().GetComponentsInChildren(randomizers, true);
   for (Randomizer* r : randomizers) r->InitializeRandomizer();

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/Routine.h"
+#include "engine/Time.h"
 
 // A callable a tween can call back with its value, other than the std::function of the plain overloads.
 template <class F>
@@ -64,7 +65,7 @@ class myTween {
     const bool set = Set(callback);
     for (;;) {
       const double now = clock();
-      if (!(now < end)) break;
+      if (engine::TimeReached(now, end)) break;
       const double progress = std::clamp((now - start) / duration, 0.0, 1.0);
       if (set) callback(startValue + (endValue - startValue) * static_cast<float>(progress));
       co_yield nullptr;

@@ -1,5 +1,6 @@
 // Runner tests: the executable as a player starts it: a bounded headless run with its progress
-// and summary, a script played to its quit, and the exit status and message of a bad script.
+// and summary, a script played to its quit, the screen log and widget dump of a scripted press on
+// the main menu, and the exit status and message of a bad script or of a press or wait that fails.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "support/RuntimeFixture.h"
 
@@ -36,8 +38,8 @@ class RunnerCommandTest : public ::testing::Test {
     return run;
   }
 
-  std::string WriteScript(const std::string& text) {
-    const std::filesystem::path path = folder / "run.txt";
+  std::string WriteScript(const std::string& text, const std::string& name = "run.txt") {
+    const std::filesystem::path path = folder / name;
     std::ofstream(path, std::ios::binary) << text;
     return path.string();
   }
@@ -62,6 +64,44 @@ TEST_F(RunnerCommandTest, AScriptedRunPlaysUntilItsQuit) {
   EXPECT_NE(run.out.find("frames 660,"), std::string::npos) << run.out;
 }
 
+TEST_F(RunnerCommandTest, AScriptedPressOnTheMainMenuShowsTheScreensAndTheWidgetTree) {
+  const RunResult run = Run("--screens --ui-dump --script " +
+                            WriteScript("0 wait-screen FrontUI\n+0 press Endless\n+0 wait-screen IngameUI\n+1 quit\n"));
+  EXPECT_EQ(run.status, 0) << run.out;
+  const std::size_t menu = run.out.find(" s  screen FrontUI\n");
+  const std::size_t display = run.out.find(" s  screen IngameUI\n");
+  ASSERT_NE(menu, std::string::npos) << run.out;
+  ASSERT_NE(display, std::string::npos) << run.out;
+  EXPECT_LT(menu, display) << run.out;
+  // The dump comes at the end, of the screen then on top, a line per object below its heading.
+  const std::size_t dump = run.out.find("ui: screen IngameUI\n");
+  ASSERT_NE(dump, std::string::npos) << run.out;
+  EXPECT_GT(dump, display);
+  EXPECT_EQ(run.out.compare(dump + 20, 2, "  "), 0) << run.out.substr(dump);
+  // The display's pause button, touchable.
+  EXPECT_NE(run.out.find("button enabled", dump), std::string::npos) << run.out.substr(dump);
+  EXPECT_LT(dump, run.out.find("run: "));
+  EXPECT_EQ(run.out.find("[error]"), std::string::npos) << run.out;
+}
+
+TEST_F(RunnerCommandTest, APressOrAWaitThatFailsEndsTheRunWithStatusOne) {
+  struct Case {
+    std::string script;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {"0 wait-screen FrontUI\n+0 press Nowhere\n",
+       {"runner: line 2: press 'Nowhere': no enabled button on the screen FrontUI", "Endless"}},
+      {"0 wait-screen Nowhere\n",
+       {"runner: line 1: wait-screen 'Nowhere': it did not come on top in 30 s", "frames 1800, simulated 30.000 s"}},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = Run("--script " + WriteScript(c.script));
+    EXPECT_EQ(run.status, 1) << c.script << "\n" << run.out;
+    for (const std::string& message : c.messages) EXPECT_NE(run.out.find(message), std::string::npos) << run.out;
+  }
+}
+
 TEST_F(RunnerCommandTest, ABadScriptIsRefusedWithTheLineAndStatusTwo) {
   struct Case {
     std::string arguments;
@@ -71,6 +111,8 @@ TEST_F(RunnerCommandTest, ABadScriptIsRefusedWithTheLineAndStatusTwo) {
       {"--script " + WriteScript("0 start\n2 swipe sideways\n"), "line 2: 'sideways' is no swipe direction"},
       {"--script " + (folder / "missing.txt").string(), "cannot read the script"},
       {"--script", "option --script needs a value"},
+      {"--script " + WriteScript("0 wait-screen FrontUI\n+0 press\n", "press.txt"),
+       "line 2: 'press' needs the path of a button"},
   };
   for (const Case& c : cases) {
     const RunResult run = Run(c.arguments);
@@ -85,8 +127,9 @@ TEST_F(RunnerCommandTest, ABadScriptIsRefusedWithTheLineAndStatusTwo) {
 TEST_F(RunnerCommandTest, TheHelpDescribesTheScripts) {
   const RunResult run = Run("--help");
   EXPECT_EQ(run.status, 0);
-  for (const char* text :
-       {"--script FILE", "swipe up|down|left|right", "double tap", "key NAME", "@150", "exit status"})
+  for (const char* text : {"--script FILE", "swipe up|down|left|right", "double tap", "drag DX DY", "key NAME",
+                           "press PATH", "type TEXT", "wait-screen NAME", "--screens", "--ui-dump", "@150",
+                           "exit status"})
     EXPECT_NE(run.out.find(text), std::string::npos) << text;
 }
 

@@ -1,5 +1,6 @@
 // Runner tests: input scripts: what each line means, the message a bad line gets, damaged texts,
-// and the fingers and keys a played script feeds the touch model frame by frame.
+// the fingers and keys a played script feeds the touch model frame by frame, and the commands it
+// hands the session.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -69,6 +70,43 @@ TEST(ScriptParseTest, EachLineIsATimeAndACommand) {
   }
 }
 
+TEST(ScriptParseTest, ScreenCommandsTakeTheirPathTextOrName) {
+  const Script script = Parse(
+      "0 wait-screen FrontUI       # the main menu\n"
+      "+0 press Endless\n"
+      "+0.5 PRESS Panel/Buttons/Play\n"
+      "+0 press  Shop Panel/Buy Now  \n"
+      "+0 type  Mia  the  Runner   # spaces inside are kept\n"
+      "+0 drag -120 40.5\n"
+      "+0 drag +10 -5\n"
+      "+0 drag 0 .5\n");
+  struct Expected {
+    ScriptAction action;
+    const char* text;
+    engine::Vector2 offset;
+  };
+  const Expected expected[] = {
+      {ScriptAction::WaitScreen, "FrontUI", {}},
+      {ScriptAction::Press, "Endless", {}},
+      {ScriptAction::Press, "Panel/Buttons/Play", {}},
+      {ScriptAction::Press, "Shop Panel/Buy Now", {}},
+      {ScriptAction::Type, "Mia  the  Runner", {}},
+      {ScriptAction::Drag, "", {-120, 40.5f}},
+      {ScriptAction::Drag, "", {10, -5}},
+      {ScriptAction::Drag, "", {0, 0.5f}},
+  };
+  ASSERT_EQ(script.commands.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    const ScriptCommand& c = script.commands[i];
+    EXPECT_EQ(c.action, expected[i].action) << i;
+    EXPECT_EQ(c.text, expected[i].text) << i;
+    EXPECT_EQ(c.offset, expected[i].offset) << i;
+  }
+  // The timing rules are the other commands': relative to the one before.
+  EXPECT_TRUE(script.commands[2].relative);
+  EXPECT_EQ(script.commands[2].frame, 30);
+}
+
 TEST(ScriptParseTest, ABadLineIsNamedWithWhatIsWrong) {
   struct Case {
     const char* text;
@@ -92,6 +130,22 @@ TEST(ScriptParseTest, ABadLineIsNamedWithWhatIsWrong) {
       {"# only a time\n\n7\n", "line 3: a time needs a command after it"},
       {"2 tap\n1 tap\n", "line 2: '1' comes before the time of an earlier line"},
       {"@200 tap\n3 tap\n", "line 2: '3' comes before the time of an earlier line"},
+      {"1 press\n", "line 1: 'press' needs the path of a button"},
+      {"1 press   # a comment is no path\n", "line 1: 'press' needs the path of a button"},
+      {"1 press /Endless\n", "line 1: '/Endless' is no button path"},
+      {"1 press Panel/\n", "line 1: 'Panel/' is no button path"},
+      {"1 press Panel//Play\n", "line 1: 'Panel//Play' is no button path"},
+      {"1 type\n", "line 1: 'type' needs the text to type"},
+      {"1 type    \n", "line 1: 'type' needs the text to type"},
+      {"1 drag\n", "line 1: 'drag' needs two numbers of pixels"},
+      {"1 drag 10\n", "line 1: 'drag' needs two numbers of pixels"},
+      {"1 drag ten 5\n", "line 1: 'drag ten 5' needs two numbers of pixels"},
+      {"1 drag 10 --5\n", "line 1: 'drag 10 --5' needs two numbers"},
+      {"1 drag 1e9 0\n", "line 1: 'drag 1e9 0' needs two numbers"},
+      {"1 drag 10 5 5\n", "line 1: unexpected '5' after the command"},
+      {"1 wait-screen\n", "line 1: 'wait-screen' needs the name of a screen or popup"},
+      {"1 wait-screen FrontUI IngameUI\n", "line 1: unexpected 'IngameUI' after the command"},
+      {"1 wait FrontUI\n", "line 1: unknown command 'wait'"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -137,7 +191,12 @@ TEST(ScriptParseTest, TheReadmeExampleReads) {
   const std::size_t end = text.find("```", start);
   ASSERT_LT(start, end);
   const Script script = Parse(text.substr(start, end - start));
-  EXPECT_EQ(script.commands.size(), 7u);
+  ASSERT_EQ(script.commands.size(), 14u);
+  // It waits for the main menu and presses its start.
+  EXPECT_EQ(script.commands[0].action, ScriptAction::WaitScreen);
+  EXPECT_EQ(script.commands[0].text, "FrontUI");
+  EXPECT_EQ(script.commands[1].action, ScriptAction::Press);
+  EXPECT_EQ(script.commands[1].text, "Endless");
 }
 
 TEST(ScriptParseTest, AFileThatCannotBeReadIsNamed) {
@@ -214,6 +273,25 @@ TEST_F(ScriptPlayTest, GesturesTakeTurnsOnTheFinger) {
   EXPECT_EQ(seen[11].touches, 0);
 }
 
+TEST_F(ScriptPlayTest, ADragMovesTheFingerItsOffsetOverSixFramesAndLifts) {
+  const std::vector<Frame> seen = Play("@1 drag -120 60\n+@0 tap\n", 12);
+  using engine::TouchPhase;
+  EXPECT_EQ(seen[0].touches, 0);
+  EXPECT_EQ(seen[1].phase, TouchPhase::Began);
+  EXPECT_EQ(seen[1].position, engine::Vector2(360, 640));
+  for (int move = 1; move <= 6; ++move) {
+    const Frame& f = seen[static_cast<std::size_t>(1 + move)];
+    EXPECT_EQ(f.phase, TouchPhase::Moved) << move;
+    EXPECT_NEAR(f.position.x, 360 - 20.0f * static_cast<float>(move), 1e-3f) << move;
+    EXPECT_NEAR(f.position.y, 640 + 10.0f * static_cast<float>(move), 1e-3f) << move;
+  }
+  EXPECT_EQ(seen[8].phase, TouchPhase::Ended);
+  // The tap came due at once but waits for the finger.
+  EXPECT_EQ(seen[9].phase, TouchPhase::Began);
+  EXPECT_EQ(seen[10].phase, TouchPhase::Ended);
+  EXPECT_TRUE(done);
+}
+
 TEST_F(ScriptPlayTest, AKeyIsDownForOneFrame) {
   const std::vector<Frame> seen = Play("@3 key escape\n+@0 key escape\n", 8);
   std::vector<int> downs;
@@ -226,10 +304,10 @@ TEST_F(ScriptPlayTest, AHeldStartHoldsTheCommandsAfterIt) {
   int asked = 0;
   std::vector<int> ran;
   int frame = 0;
-  auto handler = [&](ScriptAction action) {
+  auto handler = [&](const ScriptCommand& command) {
     ++asked;
     // The menu shows at frame 5.
-    if (action == ScriptAction::Start && frame < 5) return false;
+    if (command.action == ScriptAction::Start && frame < 5) return false;
     ran.push_back(frame);
     return true;
   };
@@ -237,6 +315,32 @@ TEST_F(ScriptPlayTest, AHeldStartHoldsTheCommandsAfterIt) {
   for (frame = 0; frame < 10; ++frame) player.BeforeFrame(frame, rt().input, handler);
   EXPECT_EQ(ran, (std::vector<int>{5, 7}));
   EXPECT_EQ(asked, 7);
+  EXPECT_TRUE(player.done());
+}
+
+TEST_F(ScriptPlayTest, TheSessionsCommandsReachItInOrderAndAHeldWaitHoldsThoseAfterIt) {
+  struct Ran {
+    int frame;
+    ScriptAction action;
+    std::string text;
+    bool operator==(const Ran&) const = default;
+  };
+  std::vector<Ran> ran;
+  int frame = 0;
+  auto handler = [&](const ScriptCommand& command) {
+    // The screen waited for comes on top at frame 4.
+    if (command.action == ScriptAction::WaitScreen && frame < 4) return false;
+    ran.push_back({frame, command.action, command.text});
+    return true;
+  };
+  ScriptPlayer player(Parse("0 wait-screen FrontUI\n@1 press Endless\n+@1 type Mia\n+@0 drag 0 100\n@2 quit\n"));
+  for (frame = 0; frame < 14; ++frame) player.BeforeFrame(frame, rt().input, handler);
+  // The drag is the finger's, not the session's; the quit was due long before and runs in turn.
+  const std::vector<Ran> expected = {{4, ScriptAction::WaitScreen, "FrontUI"},
+                                     {4, ScriptAction::Press, "Endless"},
+                                     {5, ScriptAction::Type, "Mia"},
+                                     {5, ScriptAction::Quit, ""}};
+  EXPECT_EQ(ran, expected);
   EXPECT_TRUE(player.done());
 }
 

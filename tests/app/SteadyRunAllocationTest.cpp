@@ -21,7 +21,7 @@ using autoplaytest::FirstLayings;
 using autoplaytest::Played;
 
 // A run whose default-skill player lasts some four minutes on the authored track.
-constexpr std::uint64_t kSeed = 315;
+constexpr std::uint64_t kSeed = 406;
 // Every routine, wait and list of the run has had its first use by then.
 constexpr double kWarmUpSeconds = 60;
 // One run of a returning player with the default skill.

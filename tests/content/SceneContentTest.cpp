@@ -11,6 +11,7 @@
 #include "content/RunnerContent.h"
 #include "content/TrackContent.h"
 #include "core/Character.h"
+#include "core/CountDownIngame.h"
 #include "core/CharacterCamera.h"
 #include "core/EndlessManager.h"
 #include "core/Game.h"
@@ -38,6 +39,8 @@
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/GameOverScreen.h"
 #include "ui/screens/IngameScreen.h"
+#include "ui/screens/MainScreen.h"
+#include "ui/screens/MatchIngameScreen.h"
 #include "ui/screens/SaveMeButton.h"
 #include "ui/screens/SaveMePopup.h"
 #include "world/Clouds.h"
@@ -189,7 +192,11 @@ TEST_F(SceneContentTest, EveryScreenAndPopupTheGameShowsHasItsTemplate) {
     Check holds;
   };
   const Template templates[] = {
-      {"Prefabs/screens/FrontUI", base},
+      {"Prefabs/screens/FrontUI",
+       [](engine::SceneObject& o) {
+         const MainScreen* menu = o.GetComponent<MainScreen>();
+         return menu && menu->endless && menu->athletics;
+       }},
       {"Prefabs/screens/IngameUI",
        [](engine::SceneObject& o) {
          const IngameScreen* hud = o.GetComponent<IngameScreen>();
@@ -198,7 +205,12 @@ TEST_F(SceneContentTest, EveryScreenAndPopupTheGameShowsHasItsTemplate) {
       {"Prefabs/screens/PauseUI", base},
       {"Prefabs/screens/EndlessGameoverUI",
        [](engine::SceneObject& o) { return o.GetComponent<GameOverScreen>() != nullptr; }},
-      {"Prefabs/screens/MatchIngameUI", base},
+      {"Prefabs/screens/MatchIngameUI",
+       [](engine::SceneObject& o) {
+         const MatchIngameScreen* hud = o.GetComponent<MatchIngameScreen>();
+         return hud && hud->timeLbl && hud->rankLbl && hud->energyBtn && hud->energySlider && hud->countdown &&
+                hud->countdown->numLbl && hud->countdown->startLbl;
+       }},
       {"Prefabs/screens/MatchGameoverUI", base},
       {"Prefabs/popups/SaveMePopup",
        [](engine::SceneObject& o) {
@@ -221,6 +233,8 @@ TEST_F(SceneContentTest, EveryScreenAndPopupTheGameShowsHasItsTemplate) {
   for (const Template& t : templates) {
     engine::SceneObject* made = rt().resources.Instantiate(t.path);
     ASSERT_NE(made, nullptr) << t.path;
+    // Screens bind their parts when the screen stack has made them.
+    if (UIBaseScreen* screen = made->GetComponent<UIBaseScreen>()) screen->Init();
     EXPECT_TRUE(t.holds(*made)) << t.path;
   }
   EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0);

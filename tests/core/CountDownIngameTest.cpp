@@ -17,8 +17,8 @@ class CountDownIngameTest : public RunTest {
     screens = &engine::SceneObject::Create("UI Root").AddComponent<UIScreenController>();
     engine::SceneObject& holder = engine::SceneObject::Create("Countdown");
     countdown = &holder.AddComponent<CountDownIngame>();
-    countdown->numLbl.reset(&engine::SceneObject::Create("Number", &holder).AddComponent<TextLabel>());
-    countdown->startLbl.reset(&engine::SceneObject::Create("Caption", &holder).AddComponent<TextLabel>());
+    countdown->numLbl.reset(&engine::SceneObject::Create("Number", &holder).AddComponent<engine::ui::Label>());
+    countdown->startLbl.reset(&engine::SceneObject::Create("Caption", &holder).AddComponent<engine::ui::Label>());
     countdown->setEnabled(false);
   }
   void SetUp() override {
@@ -40,7 +40,7 @@ TEST_F(CountDownIngameTest, CountsThreeSecondsFastOnRealTimeAndLiftsThePauseAtZe
   std::vector<std::string> shown;
   ASSERT_TRUE(StepUntil(
       [&] {
-        const std::string& text = countdown->numLbl->text;
+        const std::string& text = countdown->numLbl->text();
         if (!text.empty() && (shown.empty() || shown.back() != text)) shown.push_back(text);
         return !countdown->enabled();
       },

@@ -78,8 +78,9 @@ TEST_F(EndlessManagerTest, TheSaveMeIsOfferedWhileThePriceIsBelowFiveKeysAndTheP
     Crash();
     StepToDecision();
     EXPECT_EQ(OfferShown(), c.offered);
-    // Well past the 2 s wait: without an offer the game-over screen follows; with one the popup decides.
-    Step(Frames(1));
+    // Well past the 2 s wait and the half second before the menu: without an offer the game-over
+    // screen and the top menu follow; with one the popup decides.
+    Step(Frames(1.25f));
     EXPECT_EQ(GameOverShown(), !c.offered);
     EXPECT_EQ(game().IsInTopMenu.Value(), !c.offered);
     EXPECT_EQ(endless().canRevive, c.offered);

@@ -1,9 +1,10 @@
-// Run core tests: the run scene with the screen stack, the revive object and the three screens a
-// lost run opens, made from templates as the game makes them.
+// Run core tests: the run scene with the screen stack, the revive object and the screens a lost
+// run opens, made from the game's own templates.
 #pragma once
 
 #include <string>
 
+#include "content/ScreenTemplates.h"
 #include "core/EndlessManager.h"
 #include "core/GameStats.h"
 #include "core/Revive.h"
@@ -18,36 +19,13 @@
 #include "ui/screens/IngameScreen.h"
 #include "ui/screens/SaveMeButton.h"
 #include "ui/screens/SaveMePopup.h"
-#include "ui/screens/TextLabel.h"
 
 namespace testsupport {
-
-inline void RegisterRunScreenTemplates(engine::ResourceStore& resources) {
-  resources.RegisterTemplate("Prefabs/screens/IngameUI", [](engine::SceneObject& root) {
-    IngameScreen& hud = root.AddComponent<IngameScreen>();
-    hud.countdownStartingLabel.reset(&engine::SceneObject::Create("StartingIn", &root).AddComponent<TextLabel>());
-    hud.countdownLabel.reset(&engine::SceneObject::Create("Countdown", &root).AddComponent<TextLabel>());
-    hud.pauseButton.reset(&engine::SceneObject::Create("PauseButton", &root));
-  });
-  resources.RegisterTemplate("Prefabs/popups/SaveMePopup", [](engine::SceneObject& root) {
-    SaveMePopup& popup = root.AddComponent<SaveMePopup>();
-    for (const char* name : {"UseKeysBtn", "WatchVideoBtn"}) {
-      engine::SceneObject& button = engine::SceneObject::Create(name, &root);
-      SaveMeButton& handler = button.AddComponent<SaveMeButton>();
-      handler.saveMePopup.reset(&popup);
-      handler.saveMePrice.reset(&engine::SceneObject::Create("Price", &button).AddComponent<TextLabel>());
-    }
-    engine::SceneObject& cancel = engine::SceneObject::Create("CancelBtn", &root);
-    cancel.AddComponent<SaveMeCancelButton>().saveMePopup.reset(&popup);
-  });
-  resources.RegisterTemplate("Prefabs/screens/EndlessGameoverUI",
-                             [](engine::SceneObject& root) { root.AddComponent<GameOverScreen>(); });
-}
 
 class FlowTest : public RunTest {
  protected:
   void BeforeScene() override {
-    RegisterRunScreenTemplates(rt().resources);
+    RegisterScreenTemplates(rt().resources);
     screens = &engine::SceneObject::Create("UI Root").AddComponent<UIScreenController>();
     reviver = &engine::SceneObject::Create("Revive").AddComponent<Revive>();
   }

@@ -63,10 +63,10 @@ TEST_F(ReviveTest, ARevivalClearsTheObstaclesAheadAndResumesBehindTheCountdown) 
   std::vector<std::string> shown;
   ASSERT_TRUE(StepUntil(
       [&] {
-        const TextLabel& number = *hud.countdownLabel;
-        if (number.enabled() && (shown.empty() || shown.back() != number.text)) shown.push_back(number.text);
+        const engine::ui::Label& number = *hud.countdownLabel;
+        if (number.enabled() && (shown.empty() || shown.back() != number.text())) shown.push_back(number.text());
         if (Paused()) {
-          EXPECT_EQ(hud.countdownStartingLabel->text, number.enabled() ? "Starting in" : "");
+          EXPECT_EQ(hud.countdownStartingLabel->text(), number.enabled() ? "Starting in" : "");
         }
         return !Paused();
       },
@@ -164,7 +164,7 @@ TEST_F(ReviveTest, ASkipShowsTheGameOverScreenThenTheTopMenu) {
     } else {
       Step(Frames(10.1f));
       EXPECT_TRUE(OfferShown());
-      Step(Frames(0.2f));
+      ASSERT_TRUE(StepUntil([this] { return !OfferShown(); }, Frames(0.2f)));
     }
     EXPECT_FALSE(OfferShown());
     EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), 1);

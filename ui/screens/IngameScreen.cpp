@@ -9,6 +9,7 @@
 #include "core/GameStats.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/ui/Bind.h"
 #include "ui/framework/UIScreenController.h"
 
 namespace {
@@ -20,6 +21,10 @@ bool GameIsFocused() {
 
 void IngameScreen::Init() {
   UIBaseScreen::Init();
+  engine::ui::Binder parts(object());
+  parts.Get(pauseButton, "PauseButton");
+  parts.Get(countdownStartingLabel, "StartingIn");
+  parts.Get(countdownLabel, "Countdown");
   ClearCountdownLabels();
 }
 
@@ -68,9 +73,9 @@ void IngameScreen::SetPauseButtonVisibilityOnTop(bool isActive) {
 }
 
 void IngameScreen::ClearCountdownLabels() {
-  for (TextLabel* label : {countdownStartingLabel.get(), countdownLabel.get()}) {
+  for (engine::ui::Label* label : {countdownStartingLabel.get(), countdownLabel.get()}) {
     if (!label) continue;
-    label->SetText("");
+    label->setText("");
     label->setEnabled(false);
   }
 }
@@ -78,9 +83,9 @@ void IngameScreen::ClearCountdownLabels() {
 void IngameScreen::UpdateCountdown() {
   if (!_countingDown || !GameIsFocused()) return;
   const float d = UpdateRealTimeDelta();
-  TextLabel* caption = countdownStartingLabel.get();
-  TextLabel* number = countdownLabel.get();
-  if (caption) caption->SetText("Starting in");
+  engine::ui::Label* caption = countdownStartingLabel.get();
+  engine::ui::Label* number = countdownLabel.get();
+  if (caption) caption->setText("Starting in");
   _countdownSeconds -= d * kCountdownRate;
   if (number) {
     number->SetNumber(engine::math::CeilToInt(_countdownSeconds));

@@ -5,11 +5,13 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Label.h"
 #include "ui/framework/UIBaseScreen.h"
-#include "ui/screens/TextLabel.h"
 
 class IngameScreen : public UIBaseScreen {
  public:
+  // Binds the parts of the template: "PauseButton", the caption "StartingIn" and the number
+  // "Countdown".
   void Init() override;
   void Show() override;
   void Hide() override;
@@ -25,8 +27,8 @@ class IngameScreen : public UIBaseScreen {
   bool IsCountingDown() const { return _countingDown; }
   float CountdownSeconds() const { return _countdownSeconds; }
 
-  engine::Handle<TextLabel> countdownStartingLabel;
-  engine::Handle<TextLabel> countdownLabel;
+  engine::Handle<engine::ui::Label> countdownStartingLabel;
+  engine::Handle<engine::ui::Label> countdownLabel;
   engine::Handle<engine::SceneObject> pauseButton;
 
   static constexpr float kCountdownSeconds = 3;

@@ -13,6 +13,8 @@
 #include "core/GameStats.h"
 #include "core/RaceManager.h"
 #include "core/RacePlayer.h"
+#include "engine/ui/Bind.h"
+#include "engine/ui/Button.h"
 #include "profile/TasksManager.h"
 #include "ui/framework/UIScreenController.h"
 
@@ -24,7 +26,21 @@ constexpr float kLongestClock = 5999999;
 
 void MatchIngameScreen::Init() {
   UIBaseScreen::Init();
-  if (CountDownIngame* resume = countdown.get()) resume->setEnabled(false);
+  engine::ui::Binder parts(object());
+  parts.Get(timeLbl, "Time");
+  parts.Get(rankLbl, "Rank");
+  if (engine::ui::Button* sprint = parts.Get<engine::ui::Button>("EnergyButton")) {
+    energyBtn.reset(&sprint->object());
+    sprint->onClick.Add(this, &MatchIngameScreen::EnergyButtonClick);
+  }
+  parts.Get(energySlider, "EnergySlider");
+  if (CountDownIngame* resume = parts.Get<CountDownIngame>("Countdown")) {
+    countdown.reset(resume);
+    parts.Get(resume->numLbl, "Countdown/CountdownNumber");
+    parts.Get(resume->startLbl, "Countdown/CountdownCaption");
+    // Off until a return from the pause screen; its labels go with it.
+    resume->setEnabled(false);
+  }
 }
 
 void MatchIngameScreen::Show() {
@@ -48,7 +64,7 @@ void MatchIngameScreen::OnFrame() {
 }
 
 void MatchIngameScreen::UpdateTimeLbl() {
-  TextLabel* label = timeLbl.get();
+  engine::ui::Label* label = timeLbl.get();
   const Game* game = Game::Instance();
   const BaseGameManager* mode = game ? game->GameManager() : nullptr;
   if (!label || !mode) return;
@@ -58,7 +74,7 @@ void MatchIngameScreen::UpdateTimeLbl() {
   // Up to the longest clock the text fits the label's string without a heap block.
   char text[48];
   std::snprintf(text, sizeof text, "%02d:%02d:%03d", ms / 60000, ms / 1000 - (ms / 60000) * 60, ms % 1000);
-  label->SetText(text);
+  label->setText(text);
 }
 
 int MatchIngameScreen::Place(float z, float z1, float z2) {
@@ -73,7 +89,7 @@ void MatchIngameScreen::UpdateRank() {
   const RacePlayer* second = race ? race->Character2() : nullptr;
   const Character* runner = Character::Instance();
   if (!first || !second || !runner) return;
-  if (TextLabel* label = rankLbl.get()) label->SetNumber(Place(runner->z, first->z, second->z));
+  if (engine::ui::Label* label = rankLbl.get()) label->SetNumber(Place(runner->z, first->z, second->z));
 }
 
 void MatchIngameScreen::EnergyButtonClick() {

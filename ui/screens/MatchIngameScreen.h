@@ -6,13 +6,16 @@
 
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Label.h"
 #include "ui/framework/UIBaseScreen.h"
-#include "ui/screens/TextLabel.h"
 
 class CountDownIngame;
 
 class MatchIngameScreen : public UIBaseScreen {
  public:
+  // Binds the parts of the template: the labels "Time" and "Rank", the sprint's "EnergyButton"
+  // (its click) and "EnergySlider", and the "Countdown" with its "CountdownNumber" and
+  // "CountdownCaption".
   void Init() override;
   void Show() override;
   void OnFrame() override;
@@ -30,8 +33,8 @@ class MatchIngameScreen : public UIBaseScreen {
 
   engine::Handle<engine::SceneObject> energySlider;
   engine::Handle<engine::SceneObject> energyBtn;
-  engine::Handle<TextLabel> timeLbl;
-  engine::Handle<TextLabel> rankLbl;
+  engine::Handle<engine::ui::Label> timeLbl;
+  engine::Handle<engine::ui::Label> rankLbl;
   engine::Handle<CountDownIngame> countdown;
   bool isInSprint = false;
   float factor = 0;

@@ -18,8 +18,8 @@ void TellButtonClicked() {
 }
 }  // namespace
 
-void SaveMeButton::OnEnabled() {
-  if (TextLabel* price = saveMePrice.get()) price->SetNumber(SaveMeManager::GetNumberOfKeysToSaveMe());
+void SaveMeButton::ShowPrice() {
+  if (engine::ui::Label* price = saveMePrice.get()) price->SetNumber(SaveMeManager::GetNumberOfKeysToSaveMe());
 }
 
 void SaveMeButton::OnClick() {

@@ -3,7 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "ui/screens/TextLabel.h"
+#include "engine/ui/Label.h"
 
 class SaveMePopup;
 
@@ -16,9 +16,11 @@ class SaveMeButton : public engine::Component {
   void WatchVideoOnClick();
   // The keys were paid or the video finished: the runner is revived and the price doubles.
   static void ReviveGameSuc();
+  // Writes the keys the next save-me costs into the price label.
+  void ShowPrice();
 
-  void OnEnabled() override;
+  void OnEnabled() override { ShowPrice(); }
 
-  engine::Handle<TextLabel> saveMePrice;
+  engine::Handle<engine::ui::Label> saveMePrice;
   engine::Handle<SaveMePopup> saveMePopup;
 };

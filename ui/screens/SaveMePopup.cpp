@@ -6,8 +6,11 @@
 #include "core/SaveMeManager.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/ui/Bind.h"
+#include "engine/ui/Button.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/IngameScreen.h"
+#include "ui/screens/SaveMeButton.h"
 
 namespace {
 constexpr const char* kClock = "Clock";
@@ -16,6 +19,31 @@ constexpr float kClockEnd = -0.2f;
 // The cancel button waits out the first second.
 constexpr float kCancelAllowedBelow = 9;
 }  // namespace
+
+void SaveMePopup::Init() {
+  UIBaseScreen::Init();
+  engine::ui::Binder parts(object());
+  struct Offer {
+    const char* path;
+    void (SaveMeButton::*onClick)();
+  };
+  const Offer offers[] = {{"UseKeysBtn", &SaveMeButton::OnClick}, {"WatchVideoBtn", &SaveMeButton::WatchVideoOnClick}};
+  for (const Offer& offer : offers) {
+    SaveMeButton* handler = parts.Get<SaveMeButton>(offer.path);
+    if (!handler) continue;
+    handler->saveMePopup.reset(this);
+    parts.Get(handler->saveMePrice, std::string(offer.path) + "/Price");
+    // Made before this binding, the button missed its first price.
+    handler->ShowPrice();
+    if (engine::ui::Button* button = parts.Get<engine::ui::Button>(offer.path))
+      button->onClick.Add(handler, offer.onClick);
+  }
+  if (SaveMeCancelButton* cancel = parts.Get<SaveMeCancelButton>("CancelBtn")) {
+    cancel->saveMePopup.reset(this);
+    if (engine::ui::Button* button = parts.Get<engine::ui::Button>("CancelBtn"))
+      button->onClick.Add(cancel, &SaveMeCancelButton::OnClick);
+  }
+}
 
 void SaveMePopup::Show() {
   UIBaseScreen::Show();

@@ -11,6 +11,9 @@ class SaveMePopup : public UIBaseScreen {
  public:
   static constexpr float ANIMATION_DURATION = 10;
 
+  // Binds the parts of the template: the key button "UseKeysBtn" and the video button
+  // "WatchVideoBtn", each with its "Price" label, and the "CancelBtn"; each answers its click.
+  void Init() override;
   void Show() override;
   // Another popup over this one stops the clock with the game; its closing starts both again.
   void GainFocus() override;

@@ -3,8 +3,8 @@
 
 #include "core/Game.h"
 #include "core/GameStats.h"
+#include "engine/ui/Label.h"
 #include "profile/GameDataInfo.h"
-#include "ui/screens/TextLabel.h"
 #include "world/powerups/CharacterAttachmentCollection.h"
 #include "world/powerups/Helmet.h"
 
@@ -61,7 +61,7 @@ void HelmetButtonHelp::Show() {
 
 void HelmetButtonHelp::UpdateLabels() {
   const int uses = BoardUses();
-  if (TextLabel* label = amountLbl.get()) label->SetNumber(uses);
+  if (engine::ui::Label* label = amountLbl.get()) label->SetNumber(uses);
   if (uses == 0) slideIn.AnimatingOUT();
 }
 

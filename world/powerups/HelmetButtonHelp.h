@@ -8,7 +8,10 @@
 #include "engine/Handle.h"
 
 class Helmet;
-class TextLabel;
+
+namespace engine::ui {
+class Label;
+}  // namespace engine::ui
 
 class HelmetButtonHelp : public engine::Component {
  public:
@@ -56,7 +59,7 @@ class HelmetButtonHelp : public engine::Component {
   void OnClick();
 
   State state = State::None;
-  engine::Handle<TextLabel> amountLbl;
+  engine::Handle<engine::ui::Label> amountLbl;
   RotationTween tr;
   FilledSprite coldDownSprite;
   SlideIn slideIn;

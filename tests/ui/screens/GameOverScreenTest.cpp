@@ -16,7 +16,7 @@ class GameOverScreenTest : public RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
-    RegisterRunScreenTemplates(rt().resources);
+    RegisterScreenTemplates(rt().resources);
     screens = &engine::SceneObject::Create("UI Root").AddComponent<UIScreenController>();
     ProfileLink::hooks().PlayerDidThis = [this](TaskTarget target, int magnitude, int) {
       if (target == TaskTarget::BeatOwnHighscore || target == TaskTarget::GetExactlyAmountOfCoins)

@@ -34,7 +34,7 @@ TEST_F(IngameScreenTest, ShowingOverAPausedGameCountsDownAndThenRunsOn) {
   EXPECT_NEAR(rt().time.realtimeSinceStartup - realStart, 3 / 1.75, 0.03);
   EXPECT_FLOAT_EQ(runner().z, z);
   EXPECT_FALSE(game().isPaused());
-  EXPECT_TRUE(hud->countdownLabel->text.empty());
+  EXPECT_TRUE(hud->countdownLabel->text().empty());
   Step(5);
   EXPECT_GT(runner().z, z);
 }
@@ -61,11 +61,11 @@ TEST_F(IngameScreenTest, WithoutFocusNoCountdownStartsOrRuns) {
 TEST_F(IngameScreenTest, HidingInTheMiddleOfTheCountdownLeavesTheGamePausedAndTheLabelsEmpty) {
   ReturnFromPause();
   Step(30);
-  ASSERT_EQ(hud->countdownStartingLabel->text, "Starting in");
+  ASSERT_EQ(hud->countdownStartingLabel->text(), "Starting in");
   hud->Hide();
   EXPECT_FALSE(hud->IsCountingDown());
-  EXPECT_TRUE(hud->countdownLabel->text.empty());
-  EXPECT_TRUE(hud->countdownStartingLabel->text.empty());
+  EXPECT_TRUE(hud->countdownLabel->text().empty());
+  EXPECT_TRUE(hud->countdownStartingLabel->text().empty());
   EXPECT_FALSE(hud->countdownLabel->enabled());
   Step(200);
   EXPECT_TRUE(Paused());

@@ -38,29 +38,29 @@ TEST_F(MatchIngameScreenTest, TheClockShowsMinutesSecondsAndMillisecondsOfTheRac
   ShowDisplay();
   race().fixedStartTime = engine::Time::fixedTime() - 83.4567f;
   hud->UpdateTimeLbl();
-  EXPECT_EQ(hud->timeLbl->text, "01:23:456");
+  EXPECT_EQ(hud->timeLbl->text(), "01:23:456");
   Step(60);
-  EXPECT_EQ(hud->timeLbl->text.substr(0, 5), "01:24");
+  EXPECT_EQ(hud->timeLbl->text().substr(0, 5), "01:24");
 }
 
 TEST_F(MatchIngameScreenTest, ThePlaceIsShownOnlyWhileBothOpponentsRace) {
   StartRace();
   ShowDisplay();
-  hud->rankLbl->SetText("-");
+  hud->rankLbl->setText("-");
   Step(30);
-  EXPECT_EQ(hud->rankLbl->text, "-");
+  EXPECT_EQ(hud->rankLbl->text(), "-");
 
   // The opponents stand at the start while the player runs on.
   game().StartTopMenu();
   StartRace(true);
   Step(10);
-  EXPECT_EQ(hud->rankLbl->text, "1");
+  EXPECT_EQ(hud->rankLbl->text(), "1");
   race().Character1()->z = runner().z + 500;
   Step();
-  EXPECT_EQ(hud->rankLbl->text, "2");
+  EXPECT_EQ(hud->rankLbl->text(), "2");
   race().Character2()->z = runner().z + 500;
   Step();
-  EXPECT_EQ(hud->rankLbl->text, "3");
+  EXPECT_EQ(hud->rankLbl->text(), "3");
 }
 
 TEST_F(MatchIngameScreenTest, ShownOverAPausedRaceItCountsDownElseItOpensTheRunsRecord) {

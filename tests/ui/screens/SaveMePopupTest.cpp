@@ -31,7 +31,7 @@ TEST_F(SaveMePopupTest, TheClockShowsItsDurationAndRunsOnGameTime) {
 }
 
 TEST_F(SaveMePopupTest, TheKeyButtonShowsThePrice) {
-  EXPECT_EQ(KeyButton().saveMePrice->text, "1");
+  EXPECT_EQ(KeyButton().saveMePrice->text(), "1");
 }
 
 }  // namespace

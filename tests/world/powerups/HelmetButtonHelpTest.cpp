@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/EndlessManager.h"
-#include "ui/screens/TextLabel.h"
+#include "engine/ui/Label.h"
 #include "world/powerups/HelmetButtonHelp.h"
 #include "tests/world/powerups/PowerupTestBase.h"
 
@@ -19,7 +19,7 @@ class HelmetButtonHelpTest : public PowerupTest {
     PowerupTest::SetUp();
     profile().tutorialCompleted(true);
     engine::SceneObject& holder = engine::SceneObject::Create("HelmetButton");
-    label = &engine::SceneObject::Create("Amount", &holder).AddComponent<TextLabel>();
+    label = &engine::SceneObject::Create("Amount", &holder).AddComponent<engine::ui::Label>();
     holder.SetActive(false);
     button = &holder.AddComponent<HelmetButtonHelp>();
     button->amountLbl.reset(label);
@@ -29,13 +29,13 @@ class HelmetButtonHelpTest : public PowerupTest {
   static int Frames(float seconds) { return static_cast<int>(seconds / kFrame + 0.5); }
 
   HelmetButtonHelp* button = nullptr;
-  TextLabel* label = nullptr;
+  engine::ui::Label* label = nullptr;
 };
 
 TEST_F(HelmetButtonHelpTest, ShownAfterTheTutorialItSlidesInWhileABoardUseIsOwned) {
   EXPECT_EQ(button->state, State::None);
   EXPECT_EQ(button->slideIn.state, Slide::OffScreen);
-  EXPECT_EQ(label->text, std::to_string(kBoardUses));
+  EXPECT_EQ(label->text(), std::to_string(kBoardUses));
   button->Show();
   EXPECT_TRUE(button->object().activeSelf());
   EXPECT_TRUE(button->isActive);
@@ -66,7 +66,7 @@ TEST_F(HelmetButtonHelpTest, ItSpinsThroughARideFillsThroughTheCoolDownAndIsRead
   EXPECT_TRUE(button->tr.enabled);
   EXPECT_TRUE(button->tr.playingForward);
   EXPECT_TRUE(button->coldDownSprite.enabled);
-  EXPECT_EQ(label->text, std::to_string(kBoardUses - 1));
+  EXPECT_EQ(label->text(), std::to_string(kBoardUses - 1));
 
   runner().NotifyOnCriticalHit(BasePlayer::CriticalHitType::HitObstacle);
   Step();
@@ -98,7 +98,7 @@ TEST_F(HelmetButtonHelpTest, APressStartsABoardOnlyWhileRunningWithAUseAndNoBoar
   EXPECT_TRUE(IsRunning(board()));
   Step();
   // The last use is spent: the button slides out, and a second press starts nothing.
-  EXPECT_EQ(label->text, "0");
+  EXPECT_EQ(label->text(), "0");
   EXPECT_EQ(button->slideIn.state, Slide::AnimatingOut);
   button->OnClick();
   Step();

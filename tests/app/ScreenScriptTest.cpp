@@ -1,0 +1,208 @@
+// Runner tests: scripts on the real game's screens through the driver's session: waiting for the
+// main menu and pressing its endless start, the screen log, a popup on top, typing into a field,
+// and the failures a press, a type or a wait names.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Driver.h"
+#include "app/ScreenInspector.h"
+#include "core/Game.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Events.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/Widget.h"
+#include "support/RuntimeFixture.h"
+#include "ui/framework/UIScreenController.h"
+
+namespace {
+
+// The screen log goes to a text in memory.
+class ScreenLog {
+ public:
+  ScreenLog() : file_(::open_memstream(&buffer_, &size_)) {}
+  ~ScreenLog() {
+    std::fclose(file_);
+    std::free(buffer_);
+  }
+  std::FILE* file() const { return file_; }
+  // The names of the lines ("screen FrontUI"), without their times.
+  std::vector<std::string> Changes() const {
+    std::fflush(file_);
+    std::vector<std::string> out;
+    const std::string text(buffer_, size_);
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t end = text.find('\n', at);
+      const std::string line = text.substr(at, end - at);
+      at = end == std::string::npos ? text.size() : end + 1;
+      const std::size_t seconds = line.find(" s  ");
+      EXPECT_EQ(seconds, 8u) << line;  // the time, right-aligned in eight characters
+      out.push_back(seconds == std::string::npos ? line : line.substr(seconds + 4));
+    }
+    return out;
+  }
+
+ private:
+  char* buffer_ = nullptr;
+  std::size_t size_ = 0;
+  std::FILE* file_;
+};
+
+class ScreenScriptTest : public testsupport::RuntimeTest {
+ protected:
+  void SetUp() override {
+    RuntimeTest::SetUp();
+    logs.Silence();
+  }
+
+  void Boot(const std::string& scriptText) {
+    std::string error;
+    std::optional<Script> script = ParseScript(scriptText, kFrame, error);
+    ASSERT_TRUE(script) << error;
+    session = std::make_unique<DriverSession>(rt(), kFrame, *script);
+    session->SetScreenLog(log.file());
+    ASSERT_TRUE(session->Boot()) << session->failure();
+  }
+
+  template <class F>
+  bool StepUntil(F cond, int maxFrames) {
+    for (int i = 0; i < maxFrames && !cond(); ++i)
+      if (!session->Step()) break;
+    return cond();
+  }
+  void RunToEnd(int maxFrames = 60 * 60) {
+    for (int i = 0; i < maxFrames && session->Step(); ++i) {
+    }
+    EXPECT_TRUE(session->ended());
+  }
+
+  static UIScreenController& Screens() { return *UIScreenController::Instance(); }
+
+  engine::LogCapture logs;
+  ScreenLog log;
+  std::unique_ptr<DriverSession> session;
+};
+
+TEST_F(ScreenScriptTest, AScriptWaitsForTheMainMenuAndPressesItsEndlessStart) {
+  Boot("0 wait-screen FrontUI\n+0 press Endless\n+0 wait-screen IngameUI\n+2 quit\n");
+  RunToEnd();
+  ASSERT_TRUE(session->quit()) << session->failure();
+  EXPECT_EQ(log.Changes(), (std::vector<std::string>{"screen FrontUI", "screen IngameUI"}));
+  EXPECT_EQ(Screens().GetTopScreenName(), "IngameUI");
+  EXPECT_TRUE(Game::Instance()->IsInGame.Value());
+}
+
+TEST_F(ScreenScriptTest, APopupTakesTheTopFromItsScreenUntilItCloses) {
+  Boot("0 wait-screen NotEnoughPopup\n+0 wait-screen FrontUI\n+0.5 press Endless\n+0 quit\n");
+  ASSERT_TRUE(StepUntil([this] { return session->menuShown(); }, 600)) << session->failure();
+  Screens().QueuePopup("NotEnoughPopup");
+  ASSERT_TRUE(StepUntil([] { return CurrentTopScreen().popup; }, 10));
+  // The script holds on the screen below until the popup goes.
+  for (int i = 0; i < 30; ++i) session->Step();
+  EXPECT_EQ(Screens().GetTopScreenName(), "FrontUI");
+  Screens().ClosePopup(nullptr);
+  RunToEnd();
+  ASSERT_TRUE(session->quit()) << session->failure();
+  EXPECT_EQ(log.Changes(),
+            (std::vector<std::string>{"screen FrontUI", "popup NotEnoughPopup", "screen FrontUI", "screen IngameUI"}));
+}
+
+TEST_F(ScreenScriptTest, APressLooksOnlyAtThePopupOnTop) {
+  Boot("0 wait-screen NotEnoughPopup\n+0 press Endless\n");
+  ASSERT_TRUE(StepUntil([this] { return session->menuShown(); }, 600)) << session->failure();
+  Screens().QueuePopup("NotEnoughPopup");
+  RunToEnd(60);
+  ASSERT_TRUE(session->failed());
+  EXPECT_NE(session->failure().find("line 2: press 'Endless': no enabled button on the popup NotEnoughPopup"),
+            std::string::npos)
+      << session->failure();
+}
+
+TEST_F(ScreenScriptTest, APressOfAPathNotOnTheScreenNamesItAndTheButtonsThere) {
+  Boot("0 wait-screen FrontUI\n+0 press Panel/Endless\n");
+  RunToEnd();
+  ASSERT_TRUE(session->failed());
+  const std::string& failure = session->failure();
+  EXPECT_NE(failure.find("line 2: press 'Panel/Endless': no enabled button on the screen FrontUI"), std::string::npos)
+      << failure;
+  const std::size_t listed = failure.find("its buttons: ");
+  ASSERT_NE(listed, std::string::npos) << failure;
+  EXPECT_NE(failure.find("Endless", listed), std::string::npos) << failure;
+}
+
+TEST_F(ScreenScriptTest, APressedTextInputTakesTheTypedText) {
+  Boot("0 wait-screen FrontUI\n+@1 press Name\n+0 type Mia  Runner\n+0 quit\n");
+  ASSERT_TRUE(StepUntil([this] { return session->menuShown(); }, 600)) << session->failure();
+  engine::SceneObject& field = engine::SceneObject::Create("Name", TopScreenRoot(CurrentTopScreen()));
+  field.AddComponent<engine::ui::Widget>();
+  field.AddComponent<engine::ui::TouchArea>();
+  engine::ui::TextInput& input = field.AddComponent<engine::ui::TextInput>();
+  RunToEnd();
+  ASSERT_TRUE(session->quit()) << session->failure();
+  EXPECT_EQ(input.value(), "Mia  Runner");
+}
+
+TEST_F(ScreenScriptTest, TypingWithNoTextInputSelectedEndsTheSession) {
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"0 wait-screen FrontUI\n+0 type Mia\n", "line 2: type: no text input is selected"},
+      // A pressed button is selected, but it takes no text.
+      {"0 wait-screen FrontUI\n+0 press Endless\n+0 type Mia\n", "line 3: type: no text input is selected"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    engine::RuntimeOptions options;
+    options.dataDir = testsupport::MakeTempDir("type");
+    {
+      engine::Runtime runtime(options);
+      std::string error;
+      DriverSession typed(runtime, kFrame, *ParseScript(c.script, kFrame, error));
+      ASSERT_TRUE(typed.Boot());
+      for (int i = 0; i < 60 * 20 && typed.Step();) ++i;
+      ASSERT_TRUE(typed.failed());
+      EXPECT_NE(typed.failure().find(c.message), std::string::npos) << typed.failure();
+    }
+    std::filesystem::remove_all(options.dataDir);
+  }
+}
+
+TEST_F(ScreenScriptTest, AWaitForAScreenThatNeverShowsEndsThirtySecondsAfterItBegan) {
+  struct Case {
+    const char* script;
+    double endsAt;
+  };
+  const Case cases[] = {
+      {"0 wait-screen ShopUI\n", 30},
+      {"@600 wait-screen ShopUI\n+0 quit\n", 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    engine::RuntimeOptions options;
+    options.dataDir = testsupport::MakeTempDir("wait");
+    {
+      engine::Runtime runtime(options);
+      std::string error;
+      DriverSession waiting(runtime, kFrame, *ParseScript(c.script, kFrame, error));
+      ASSERT_TRUE(waiting.Boot());
+      for (int i = 0; i < 60 * 60 && waiting.Step();) ++i;
+      ASSERT_TRUE(waiting.failed());
+      EXPECT_NEAR(runtime.time.unscaledTime, c.endsAt, 1e-6);
+      EXPECT_NE(waiting.failure().find("wait-screen 'ShopUI': it did not come on top in 30 s (on top: screen FrontUI)"),
+                std::string::npos)
+          << waiting.failure();
+    }
+    std::filesystem::remove_all(options.dataDir);
+  }
+}
+
+}  // namespace

@@ -2,9 +2,13 @@
 // time until its bound, its script's quit or a failure.
 #include "app/Driver.h"
 
+#include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 #include "app/ProfileDump.h"
@@ -13,32 +17,52 @@
 namespace {
 constexpr double kDefaultSeconds = 60.0;
 
-bool ParseInt(std::string_view s, std::int64_t& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  std::string tmp(s);
-  long long v = std::strtoll(tmp.c_str(), &end, 10);
-  if (*end != '\0' || v < 0) return false;
+// Digits only: no sign, no spaces, and a value the type holds (strtoull would wrap "-1" and
+// saturate an over-long number without a word).
+bool ParseWhole(std::string_view s, std::uint64_t& out) {
+  if (s.empty() || s.size() > 20) return false;
+  std::uint64_t v = 0;
+  for (const char c : s) {
+    if (c < '0' || c > '9') return false;
+    const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
+    if (v > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) return false;
+    v = v * 10 + digit;
+  }
   out = v;
   return true;
 }
 
+bool ParseInt(std::string_view s, std::int64_t& out) {
+  std::uint64_t v = 0;
+  if (!ParseWhole(s, v) || v > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return false;
+  out = static_cast<std::int64_t>(v);
+  return true;
+}
+
+// A finite number from 0 up; "inf", "nan" and numbers past a double's range are not one.
 bool ParseDouble(std::string_view s, double& out) {
-  if (s.empty()) return false;
+  if (s.empty() || !(std::isdigit(static_cast<unsigned char>(s[0])) || s[0] == '.')) return false;
   char* end = nullptr;
   std::string tmp(s);
-  double v = std::strtod(tmp.c_str(), &end);
-  if (*end != '\0' || !(v >= 0)) return false;
+  errno = 0;
+  const double v = std::strtod(tmp.c_str(), &end);
+  if (*end != '\0' || errno == ERANGE || !std::isfinite(v) || !(v >= 0)) return false;
   out = v;
   return true;
+}
+
+std::string Shown(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", seconds);
+  return text;
 }
 }  // namespace
 
 std::string DriverUsage() {
   return std::string(
              "usage: runner [options]\n"
-             "  --frames N      stop after N frames\n"
-             "  --seconds S     stop after S simulated seconds (default 60 when no bound is given)\n"
+             "  --frames N      stop after N frames (at most a year of simulated time)\n"
+             "  --seconds S     stop after S simulated seconds, at most a year (default 60 when no bound is given)\n"
              "  --script FILE   feed the run the timed input of FILE (see below)\n"
              "  --autoplay      a bot plays: reads the track ahead, swipes, starts the next run after a game over\n"
              "                  (the default when no script and no bound are given: 60 s of it)\n"
@@ -48,14 +72,15 @@ std::string DriverUsage() {
              "  --race          every start is a race against two stand-in opponents on the race track,\n"
              "                  to its finish and the race's result screen (with autoplay or a script)\n"
              "  --data-dir D    keep the save files and preferences in D\n"
-             "  --frame-time T  seconds per frame (default 1/60)\n"
-             "  --seed N        random seed (default 12345)\n"
+             "  --frame-time T  seconds per frame, 0.0001 to 1 (default 1/60)\n"
+             "  --seed N        random seed, 0 to 2^64 - 1 (default 12345)\n"
              "  --screens       print a line each time the top screen or popup changes\n"
              "  --ui-dump       print the top screen's (or popup's) widget tree at the end\n"
              "  --dump-profile  print the saved profile as JSON and exit (writes nothing)\n"
              "  --help          this text\n") +
          ScriptFormatHelp() +
-         "exit status: 0 done, 1 the game could not boot or run (message on stderr), 2 bad option or script\n";
+         "exit status: 0 done, 1 the game could not boot or run or save the profile (message on stderr),\n"
+         "  2 bad option or script\n";
 }
 
 std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::string& error) {
@@ -80,18 +105,29 @@ std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::stri
     } else if (a == "--seconds") {
       double s;
       if (!value(v)) return std::nullopt;
-      if (!ParseDouble(v, s)) { error = "--seconds takes a number of seconds, not '" + std::string(v) + "'"; return std::nullopt; }
+      if (!ParseDouble(v, s) || s > kLongestSeconds) {
+        error = "--seconds takes a number of seconds up to " + Shown(kLongestSeconds) + " (a year), not '" +
+                std::string(v) + "'";
+        return std::nullopt;
+      }
       o.seconds = s;
     } else if (a == "--frame-time") {
       double s;
       if (!value(v)) return std::nullopt;
-      if (!ParseDouble(v, s) || s <= 0 || s > 1) { error = "--frame-time takes seconds in (0, 1], not '" + std::string(v) + "'"; return std::nullopt; }
+      if (!ParseDouble(v, s) || s < kShortestFrameTime || s > kLongestFrameTime) {
+        error = "--frame-time takes seconds from " + Shown(kShortestFrameTime) + " to " + Shown(kLongestFrameTime) +
+                ", not '" + std::string(v) + "'";
+        return std::nullopt;
+      }
       o.frameTime = s;
     } else if (a == "--seed") {
-      std::int64_t n;
+      std::uint64_t n;
       if (!value(v)) return std::nullopt;
-      if (!ParseInt(v, n)) { error = "--seed takes a whole number, not '" + std::string(v) + "'"; return std::nullopt; }
-      o.seed = static_cast<std::uint64_t>(n);
+      if (!ParseWhole(v, n)) {
+        error = "--seed takes a whole number from 0 to 18446744073709551615, not '" + std::string(v) + "'";
+        return std::nullopt;
+      }
+      o.seed = n;
     } else if (a == "--screens") {
       o.screens = true;
     } else if (a == "--ui-dump") {
@@ -132,6 +168,12 @@ std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::stri
       error = "unknown option '" + std::string(a) + "'";
       return std::nullopt;
     }
+  }
+  // A bound of frames past a year of simulated time can never be reached either.
+  if (o.frames && static_cast<double>(*o.frames) * o.frameTime > kLongestSeconds * (1 + 1e-12)) {
+    error = "--frames " + std::to_string(*o.frames) + " is more than a year of simulated time at " + Shown(o.frameTime) +
+            " s a frame";
+    return std::nullopt;
   }
   if (o.autoplay && !o.scriptPath.empty()) {
     error = "--script and autoplay (--autoplay, --runs, --save-me) both play the finger: choose one";
@@ -191,6 +233,7 @@ int RunDriver(int argc, char** argv) {
     }
     if (o.uiDump) session.PrintWidgetTree(stdout);
     runtime.Quit();
+    session.CheckProfileSaved();
     session.PrintSummary(stdout);
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -74,8 +74,13 @@ class DriverSession {
   DriverSession(engine::Runtime& runtime, double frameTime, Script script = {}, std::FILE* progress = nullptr,
                 ContentRegistrar registrar = {});
 
-  // Registers the content and loads the start scene; false when a scene is missing.
+  // Registers the content, checks the track piece sets and loads the start scene; false when a
+  // scene is missing or a set is missing, damaged or empty (a run would go on for ever on a
+  // plain track).
   bool Boot();
+  // After the last frame: a profile whose last save wrote nothing fails the session, though the
+  // play went on; what the session changed is not on disk (the older copies are).
+  void CheckProfileSaved();
   // Lets the bot play from the next frame on; its finished runs print to the progress stream.
   void EnableAutoplay(const AutoplayOptions& options);
   const Autoplayer* autoplay() const { return autoplay_.get(); }
@@ -114,12 +119,15 @@ class DriverSession {
   void PressButton(const ScriptCommand& command);
   void TypeText(const ScriptCommand& command);
   bool WaitForScreen(const ScriptCommand& command);
+  // The application leaves (true) or comes back (false): its focus and pause notices.
+  void SwitchAway(bool away);
   void LogScreenChange();
   bool PressEndlessStart();
   bool PressRaceStart();
   // The display a start must bring up; a failure names its template.
   void ExpectDisplay(const char* display);
   void CheckBoot();
+  void CheckTrackData();
   void Fail(std::string message) {
     if (failure_.empty()) failure_ = std::move(message);
   }

@@ -1,20 +1,28 @@
 // The runner executable: the headless session: boot checks, the script's commands (start, press,
-// type, wait-screen, quit), the screen log, the progress lines and the run summary.
+// type, wait-screen, focus, quit), the screen log, the progress lines and the run summary.
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/Driver.h"
 #include "app/RaceMatch.h"
 #include "app/ScreenInspector.h"
 #include "content/Content.h"
 #include "content/ScreenTemplates.h"
+#include "content/TrackData.h"
 #include "core/Game.h"
 #include "core/GameStats.h"
 #include "core/LoadScene.h"
 #include "core/SaveMeManager.h"
+#include "engine/Device.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/Storage.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UiSystem.h"
+#include "profile/FileUtil.h"
+#include "profile/GameDataInfo.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/FreeViewBox.h"
 
@@ -75,14 +83,53 @@ DriverSession::DriverSession(engine::Runtime& runtime, double frameTime, Script 
       registrar_(registrar ? std::move(registrar) : ContentRegistrar(RegisterContent)) {}
 
 bool DriverSession::Boot() {
+  // The headless device stands in for a phone, whose game stops when the player switches away.
+  if (runtime_.Setting(engine::device_settings::Platform).empty())
+    runtime_.SetSetting(engine::device_settings::Platform, "android");
+  // A session killed in the middle of a save left its temporaries behind; nothing reads them.
+  const std::filesystem::path data = engine::Storage::DataPath();
+  Vornu::Common::FileUtil::RemoveStaleTemporaryFiles(GameDataInfo::GetSavePath());
+  engine::Storage::RemoveStaleTemporaries(data);
   registrar_(runtime_.resources);
   if (!runtime_.resources.HasScene(kStartSceneName))
     Fail(std::string("no start scene \"") + kStartSceneName + "\" is registered");
   else if (!runtime_.resources.HasScene(kGameSceneName))
     Fail(std::string("no game scene \"") + kGameSceneName + "\" is registered");
-  else if (!runtime_.resources.LoadScene(kStartSceneName))
+  else
+    CheckTrackData();
+  if (!failed() && !runtime_.resources.LoadScene(kStartSceneName))
     Fail(std::string("the start scene \"") + kStartSceneName + "\" did not load");
   return !failed();
+}
+
+void DriverSession::CheckTrackData() {
+  // The game logs what it cannot read and lays a plain track instead; the session makes the
+  // first such message the reason it cannot boot.
+  engine::LogCapture logs;
+  logs.Silence();
+  const std::vector<std::string> sets = LoadTrackPieceIndex(kTrackPieceIndexPath);
+  std::string problem;
+  if (sets.empty() && logs.Count(engine::LogLevel::Error) == 0)
+    problem = "The track piece index '" + std::string(kTrackPieceIndexPath) + "' lists no sets.";
+  for (const std::string& path : sets) {
+    const std::optional<TrackPieceSet> set = LoadTrackPieceSet(path);
+    if (set && set->pieces.empty() && problem.empty()) problem = "The track piece set '" + path + "' holds no pieces.";
+  }
+  for (const engine::LogEntry& entry : logs.Entries()) {
+    if (entry.level != engine::LogLevel::Error) continue;
+    problem = entry.message;
+    break;
+  }
+  if (!problem.empty()) Fail("the track cannot be laid: " + problem);
+}
+
+void DriverSession::CheckProfileSaved() {
+  const GameDataInfo* profile = GameDataInfo::Existing();
+  if (!profile || profile->saveError().empty()) return;
+  const std::filesystem::path folder =
+      runtime_.dataDir().empty() ? engine::Storage::UserDataPath() : runtime_.dataDir();
+  Fail("the profile could not be saved to \"" + folder.string() + "\" (" + profile->saveError() +
+       "): what this session changed is lost; the saved copies there are as they were");
 }
 
 void DriverSession::EnableAutoplay(const AutoplayOptions& options) {
@@ -148,7 +195,21 @@ bool DriverSession::HandleCommand(const ScriptCommand& command) {
     case ScriptAction::Press: PressButton(command); return true;
     case ScriptAction::Type: TypeText(command); return true;
     case ScriptAction::WaitScreen: return WaitForScreen(command);
+    case ScriptAction::FocusLost: SwitchAway(true); return true;
+    case ScriptAction::FocusBack: SwitchAway(false); return true;
     default: return true;
+  }
+}
+
+// A phone that the player leaves takes the game's focus and pauses it, and gives both back in
+// the other order on return.
+void DriverSession::SwitchAway(bool away) {
+  if (away) {
+    runtime_.SetFocus(false);
+    runtime_.SetPaused(true);
+  } else {
+    runtime_.SetPaused(false);
+    runtime_.SetFocus(true);
   }
 }
 

@@ -1,19 +1,21 @@
 // The runner executable: reading and playing input scripts.
 #include "app/Script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 
 #include "engine/Screen.h"
 
 namespace {
 
-// Beyond a year of play a time is taken for a typo.
-constexpr double kLongestSeconds = 365.0 * 24 * 3600;
 // A script is typed by hand; anything this large is some other file.
 constexpr std::uintmax_t kLargestScript = 16u * 1024 * 1024;
 // A drag much longer than any screen is taken for a typo.
@@ -75,6 +77,7 @@ bool ParseTime(std::string_view word, double frameTime, ScriptCommand& command) 
   command.relative = !word.empty() && word[0] == '+';
   if (command.relative) word.remove_prefix(1);
   double value = 0;
+  // With the frame time in its bounds, a year of frames is far inside an int64.
   if (!word.empty() && word[0] == '@') {
     if (!Number(word.substr(1), value) || value != std::floor(value) || value > kLongestSeconds / frameTime)
       return false;
@@ -178,13 +181,22 @@ std::string ParseAction(std::string_view line, const std::vector<std::string_vie
     command.action = ScriptAction::WaitScreen;
     command.text.assign(words[2]);
     used = 3;
+  } else if (verb == "focus") {
+    const std::string state = words.size() < 3 ? std::string() : Lower(words[2]);
+    if (state == "lost")
+      command.action = ScriptAction::FocusLost;
+    else if (state == "back")
+      command.action = ScriptAction::FocusBack;
+    else
+      return "'focus' goes with 'lost' or 'back': focus lost, focus back";
+    used = 3;
   } else if (verb == "start") {
     command.action = ScriptAction::Start;
   } else if (verb == "quit") {
     command.action = ScriptAction::Quit;
   } else {
     return "unknown command '" + Shown(words[1]) +
-           "' (swipe, tap, double tap, drag, key, start, press, type, wait-screen, quit)";
+           "' (swipe, tap, double tap, drag, key, start, press, type, wait-screen, focus, quit)";
   }
   if (words.size() > used) return "unexpected '" + Shown(words[used]) + "' after the command";
   return {};
@@ -195,17 +207,25 @@ std::string ParseAction(std::string_view line, const std::vector<std::string_vie
 const char* ScriptFormatHelp() {
   return "script: one command per line, '#' starts a comment:\n"
          "  TIME swipe up|down|left|right | tap | double tap | drag DX DY | key NAME\n"
-         "  TIME start | press PATH | type TEXT | wait-screen NAME | quit\n"
+         "  TIME start | press PATH | type TEXT | wait-screen NAME | focus lost | focus back | quit\n"
          "  TIME: 2.5 or 2.5s (simulated seconds), @150 (frame), +0.5 or +@10 (after the previous command)\n"
          "  drag moves the finger DX, DY pixels (y up) from the screen's centre and lifts it;\n"
          "  start waits for the main menu or the game-over screen, then starts an endless run;\n"
          "  press clicks the enabled button whose path under the top screen or popup ends with PATH;\n"
          "  type types TEXT (the rest of the line) into the selected text input;\n"
-         "  wait-screen holds what follows until NAME is the top screen or popup (at most 30 s);\n"
+         "  wait-screen holds what follows until NAME is the top screen or popup (at most 30 s);\n"         "  focus lost / focus back: the application loses focus and is paused, as when the player\n"
+         "  switches away, and comes back;\n"
          "  quit ends the session\n";
 }
 
 std::optional<Script> ParseScript(std::string_view text, double frameTime, std::string& error) {
+  if (!(frameTime >= kShortestFrameTime && frameTime <= kLongestFrameTime)) {
+    char text[96];
+    std::snprintf(text, sizeof text, "a frame time of %g s is outside what a script plays at (%g to %g s)", frameTime,
+                  kShortestFrameTime, kLongestFrameTime);
+    error = text;
+    return std::nullopt;
+  }
   // Some editors start a text with a byte-order mark.
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   Script script;
@@ -250,18 +270,41 @@ std::optional<Script> ParseScript(std::string_view text, double frameTime, std::
 }
 
 std::optional<Script> LoadScript(const std::string& path, double frameTime, std::string& error) {
-  std::error_code ec;
-  const bool regular = std::filesystem::is_regular_file(path, ec);
-  std::ifstream file(path, std::ios::binary);
-  if (!regular || !file) {
-    error = "cannot read the script '" + path + "'";
+  // Opened without waiting, so a pipe with no writer is turned down rather than waited on.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = "cannot read the script '" + path + "': " + std::strerror(errno);
     return std::nullopt;
   }
-  if (std::filesystem::file_size(path, ec) > kLargestScript) {
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = "cannot read the script '" + path + "': it is not a regular file";
+    return std::nullopt;
+  }
+  if (static_cast<std::uintmax_t>(info.st_size) > kLargestScript) {
     error = "the script '" + path + "' is larger than " + std::to_string(kLargestScript / (1024 * 1024)) + " MB";
     return std::nullopt;
   }
-  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string text;
+  char chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = "cannot read the script '" + path + "': " + std::strerror(errno);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    text.append(chunk, static_cast<std::size_t>(n));
+    if (text.size() > kLargestScript) {
+      error = "the script '" + path + "' is larger than " + std::to_string(kLargestScript / (1024 * 1024)) + " MB";
+      return std::nullopt;
+    }
+  }
   std::optional<Script> script = ParseScript(text, frameTime, error);
   if (!script) error = "script '" + path + "' " + error;
   return script;
@@ -369,6 +412,8 @@ void ScriptPlayer::Run(const ScriptCommand& command, std::int64_t frame) {
     case ScriptAction::Type:
     case ScriptAction::WaitScreen:
     case ScriptAction::Quit:
+    case ScriptAction::FocusLost:
+    case ScriptAction::FocusBack:
       break;
   }
 }

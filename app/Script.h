@@ -1,5 +1,5 @@
 // The runner executable: the scripted input of a headless run: a text of timed commands (swipes,
-// taps, drags, keys, presses and typing on screens, waits, quit), read once and played by frame.
+// taps, drags, keys, presses and typing on screens, waits, focus, quit), read once and played by frame.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,8 @@ enum class ScriptAction {
   SwipeUp, SwipeDown, SwipeLeft, SwipeRight, Tap, DoubleTap, Drag, Key,
   // Run by the session, which may hold them (and those after them) to a later frame.
   Start, Press, Type, WaitScreen, Quit,
+  // The application losing and regaining focus, as when the player switches away from the game.
+  FocusLost, FocusBack,
 };
 
 struct ScriptCommand {
@@ -34,10 +36,17 @@ struct Script {
   std::vector<ScriptCommand> commands;
 };
 
-// Reads a script; seconds become frames of `frameTime`. A bad line gives none and an error that
-// names the line ("line 3: unknown command 'jmup'").
+// The frame times a script can be played at, and the latest time it may name (beyond a year of
+// play a time is taken for a typo); the runner holds its options to the same bounds.
+inline constexpr double kShortestFrameTime = 1e-4;
+inline constexpr double kLongestFrameTime = 1;
+inline constexpr double kLongestSeconds = 365.0 * 24 * 3600;
+
+// Reads a script; seconds become frames of `frameTime`, which must lie within the bounds above.
+// A bad line gives none and an error that names the line ("line 3: unknown command 'jmup'").
 std::optional<Script> ParseScript(std::string_view text, double frameTime, std::string& error);
-// As ParseScript, from a file; the error names the file.
+// As ParseScript, from a regular file (a pipe or a device is refused unopened, since reading one
+// may wait for ever); the error names the file.
 std::optional<Script> LoadScript(const std::string& path, double frameTime, std::string& error);
 
 // The format, for the usage text.
@@ -90,8 +99,8 @@ class FingerGestures {
 // fingers and keys of the gestures in progress. Gestures take turns on one finger.
 class ScriptPlayer {
  public:
-  // Runs a command of the session's (start, press, type, wait-screen, quit); false holds it (and
-  // those after it) to the next frame.
+  // Runs a command of the session's (start, press, type, wait-screen, quit, focus); false holds it
+  // (and those after it) to the next frame.
   using CommandHandler = std::function<bool(const ScriptCommand&)>;
   static bool RunBySession(ScriptAction action) { return action >= ScriptAction::Start; }
 

@@ -24,6 +24,7 @@
 #include "core/Running.h"
 #include "core/Speed.h"
 #include "core/SpeedManager.h"
+#include "core/TakeScreenshot.h"
 #include "core/util/TriggerRelay.h"
 #include "engine/Animation.h"
 #include "engine/Audio.h"
@@ -44,6 +45,7 @@
 #include "presentation/InitAssets.h"
 #include "presentation/SoundManager.h"
 #include "presentation/TopMenuAnimations.h"
+#include "ui/framework/MessageCenter.h"
 #include "ui/framework/UIPosScalesAndAtlas.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/framework/UISliderInController.h"
@@ -78,9 +80,17 @@ constexpr std::uint32_t kUiLayers =
     (1u << gamelayers::GUI2D) | (1u << gamelayers::Overlay2D) | (1u << gamelayers::OverlayClip2D);
 // The UI camera draws after the 3D camera, so the screens lie over the world.
 constexpr float kUiCameraDepth = 1;
+// The menu models' camera draws over the screens, the 2D overlays over the models.
+constexpr float kMenuModelCameraDepth = 2;
+constexpr float kOverlayCameraDepth = 3;
+constexpr float kNormalCameraDepth = 4;
+// The font of the labels, whose common glyphs are rendered ahead.
+constexpr const char* kUiFont = "Default";
 // The virtual screen the templates are laid out for; the height is fitted, the width follows.
 constexpr int kUiWidth = 720;
 constexpr int kUiHeight = 1280;
+// The slide-in banners and the toast label.
+constexpr const char* kSlideInsTemplate = "Prefabs/DynamicLoad/SlideIns";
 
 }  // namespace
 
@@ -132,6 +142,7 @@ void BuildCameraRig(const RunnerClipLengths& clips, GameScene& scene) {
   scene.camera->setCullingMask(scene.camera->cullingMask() & ~kUiLayers);
   cameraObject.AddComponent<engine::AudioListener>();
   scene.chase = &cameraObject.AddComponent<CharacterCamera>();
+  cameraObject.AddComponent<TakeScreenshot>();
   // The tutorial's hint arrow waits, switched off, before the camera.
   SceneObject& arrow = SceneObject::Create("Arrow", &cameraObject);
   auto& arrowRenderer = arrow.AddComponent<engine::MeshRenderer>();
@@ -221,6 +232,36 @@ void BuildSoundManager(GameScene& scene) {
   music.raceClip = engine::AudioClip::Create("MusicRace", 60);
 }
 
+namespace {
+
+// A further orthographic UI camera below the UI root, seeing one layer of its own.
+engine::Camera& OverlayCamera(SceneObject& object, int layer, float depth) {
+  object.setLayer(layer);
+  engine::Camera& camera = object.AddComponent<engine::Camera>();
+  camera.setOrthographic(true);
+  camera.setCullingMask(1u << layer);
+  camera.setDepth(depth);
+  camera.setNearClipPlane(-10);
+  camera.setFarClipPlane(10);
+  return camera;
+}
+
+// The 3D menu layer: the runner and board models of the menus stand under it, seen by its own
+// camera over the screens; the stack pauses their idle loops while popups cover them.
+engine::Camera& BuildMenuModelLayer(UIScreenController& screens) {
+  SceneObject& models = SceneObject::Create("MenuElements3D");
+  models.setLayer(gamelayers::GUI3D);
+  screens.MenuElements3D.reset(&models);
+  SceneObject& cameraObject = SceneObject::Create("Camera3D", &models);
+  cameraObject.setLayer(gamelayers::GUI3D);
+  engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.setCullingMask(1u << gamelayers::GUI3D);
+  camera.setDepth(kMenuModelCameraDepth);
+  return camera;
+}
+
+}  // namespace
+
 void BuildScreenRoot(GameScene& scene) {
   SceneObject& root = SceneObject::Create("UI Root");
   root.setLayer(gamelayers::GUI2D);
@@ -243,12 +284,27 @@ void BuildScreenRoot(GameScene& scene) {
   // The widgets lie in the root's plane, where the camera stands.
   camera.setNearClipPlane(-10);
   camera.setFarClipPlane(10);
-  cameraObject.AddComponent<engine::ui::EventCamera>().setKind(engine::ui::EventCamera::Kind::UI);
+  engine::ui::EventCamera& touches = cameraObject.AddComponent<engine::ui::EventCamera>();
+  touches.setKind(engine::ui::EventCamera::Kind::UI);
+  // The buttons' messages go into the root's tree, where the screen stack answers them.
+  root.AddComponent<MessageCenter>();
   UIScreenController& screens = root.AddComponent<UIScreenController>();
+  screens.root.reset(&fit);
+  screens.uiCamera.reset(&touches);
+  screens.mainCamera.reset(scene.camera);
+  // The game controller's intro shows the main menu once loading has finished.
+  screens.LoadMenuOnStart = false;
+  screens.lilitaRegularFont = kUiFont;
+  screens.Camera3D.reset(&BuildMenuModelLayer(screens));
+  screens.CameraOverlay2d.reset(&OverlayCamera(child("CameraOverlay2d"), gamelayers::Overlay2D, kOverlayCameraDepth));
+  screens.Camera2DNormal.reset(&OverlayCamera(child("Camera2DNormal"), gamelayers::OverlayClip2D, kNormalCameraDepth));
   screens.backgroundAnchor.reset(&child("Background"));
   screens.screenAnchor.reset(&child("Screens"));
   screens.popupAnchor.reset(&child("Popups"));
-  child("SlideIns").AddComponent<UISliderInController>();
+  // The banners and the toast label, which the stack hides when a popup or a menu covers the run.
+  if (SceneObject* slideIns = engine::Resources::Instantiate(kSlideInsTemplate, &root))
+    if (const UISliderInController* banners = slideIns->GetComponentInChildren<UISliderInController>())
+      screens.messageHelper = banners->messageHelper;
   scene.screens = &screens;
 }
 

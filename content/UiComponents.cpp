@@ -1,13 +1,31 @@
 // The scene contract: the settings reader of UI templates and the game components they name.
 #include "content/UiComponents.h"
+#include "content/UiBannerComponents.h"
+#include "content/UiFrameworkComponents.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <type_traits>
+#include <typeinfo>
 
 #include "core/CountDownIngame.h"
 #include "engine/Log.h"
+#include "engine/ui/Bind.h"
+#include "engine/ui/Events.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/Widget.h"
+#include "ui/framework/CenterAnchor.h"
+#include "ui/framework/CenterOnChild.h"
+#include "ui/framework/ScrollPanelPixelPerfect.h"
+#include "ui/framework/ScrollViewHeightResizer.h"
+#include "ui/framework/SlotsHelp.h"
+#include "ui/framework/UIScrollClick.h"
 #include "ui/framework/UIBaseScreen.h"
 #include "ui/framework/UIBasicButton.h"
+#include "ui/framework/Notification.h"
 #include "ui/framework/UIButtonGame.h"
+#include "ui/framework/UIButtonOverlayOff.h"
 #include "ui/screens/GameOverScreen.h"
 #include "ui/screens/IngameScreen.h"
 #include "ui/screens/MainScreen.h"
@@ -172,6 +190,35 @@ bool UiSettings::ReadColour(std::string_view key, engine::Color& out) {
   return false;
 }
 
+bool UiSettings::ReadObject(std::string_view key, ObjectApply apply) {
+  std::string path;
+  if (!Read(key, path)) return false;
+  if (path.empty() || !resolver_) {
+    Problem("'" + std::string(key) + (path.empty() ? "' names no object" : "': no paths are read here"));
+    return false;
+  }
+  resolver_(std::move(path), std::string(key), std::move(apply));
+  return true;
+}
+
+bool UiSettings::ReadObjects(std::string_view key,
+                             std::function<void(std::size_t, engine::SceneObject&, UiSettings&)> apply) {
+  const engine::Json* value = Take(key);
+  if (!value) return false;
+  const bool paths = value->is_array() && std::all_of(value->begin(), value->end(), [](const engine::Json& path) {
+                       return path.is_string() && !path.get_ref<const std::string&>().empty();
+                     });
+  if (!paths || !resolver_) {
+    if (!paths) BadValue(key, *value, "a list of paths");
+    if (paths) Problem("'" + std::string(key) + "': no paths are read here");
+    return false;
+  }
+  for (std::size_t i = 0; i < value->size(); ++i)
+    resolver_((*value)[i].get<std::string>(), std::string(key) + "[" + std::to_string(i) + "]",
+              [apply, i](engine::SceneObject& object, UiSettings& at) { apply(i, object, at); });
+  return true;
+}
+
 void UiSettings::ReportUnread() {
   if (!object_.is_object()) return;
   for (auto it = object_.begin(); it != object_.end(); ++it) {
@@ -211,9 +258,116 @@ const engine::EnumTable<UIButtonGame::GameMessage> kGameMessages{
     {UIButtonGame::GameMessage::RestartFromPause, "RestartFromPause"},
 };
 
+// The menu badges and the scheme-painted buttons: a badge holder's dots are paths with one mask
+// each; a button's fill and overlay are paths.
+void RegisterMenuLooks(UiComponentRegistry& r) {
+  r.Register<Notification>("Notification", [](Notification& badge, UiSettings& s) {
+    s.ReadObjects("dots", [self = engine::Handle<Notification>(&badge)](std::size_t i, engine::SceneObject& object,
+                                                                        UiSettings& at) {
+      Notification* made = self.get();
+      if (!made) return;
+      auto* dot = object.GetComponent<engine::ui::Sprite>();
+      if (!dot) at.Problem("'dots': \"" + object.name() + "\" has no sprite");
+      // A dot that is missing keeps its place, so the masks after it still meet their own dots.
+      if (made->dots.size() <= i) made->dots.resize(i + 1);
+      made->dots[i].reset(dot);
+    });
+    if (const engine::Json* ids = s.Take("ids")) {
+      const bool masks = ids->is_array() && std::all_of(ids->begin(), ids->end(), [](const engine::Json& id) {
+                           return id.is_number_integer() && id.get<std::int64_t>() >= 0 && id.get<std::int64_t>() <= 15;
+                         });
+      if (masks)
+        for (const engine::Json& id : *ids) badge.ids.push_back(id.get<int>());
+      else
+        s.BadValue("ids", *ids, "a list of masks from 0 to 15");
+    }
+  });
+  r.Register<UIButtonOverlayOff>("UIButtonOverlayOff", [](UIButtonOverlayOff& button, UiSettings& s) {
+    const engine::Handle<UIButtonOverlayOff> self(&button);
+    s.ReadObject("fillWithPrimeColor", [self](engine::SceneObject& object, UiSettings&) {
+      if (UIButtonOverlayOff* made = self.get()) made->fillWithPrimeColor.reset(&object);
+    });
+    s.ReadObject("overlay", [self](engine::SceneObject& object, UiSettings& at) {
+      UIButtonOverlayOff* made = self.get();
+      if (!made) return;
+      made->overlay.reset(object.GetComponent<engine::ui::Sprite>());
+      if (!made->overlay) at.Problem("'overlay': \"" + object.name() + "\" has no sprite");
+    });
+    s.Read("buttonType", button.buttonType, UIButtonOverlayOff::ButtonTypes());
+    s.Read("DURATION", button.DURATION);
+  });
+}
+
+// The component T on the object a path names, into `field` of the component being made (an
+// object itself for SceneObject); an object without a T is reported.
+template <class Owner, class T>
+void ReadPart(UiSettings& s, std::string_view key, Owner& owner, engine::Handle<T> Owner::*field) {
+  s.ReadObject(key, [self = engine::Handle<Owner>(&owner), field, key = std::string(key)](engine::SceneObject& object,
+                                                                                          UiSettings& at) {
+    Owner* made = self.get();
+    if (!made) return;
+    if constexpr (std::is_same_v<T, engine::SceneObject>) {
+      (made->*field).reset(&object);
+    } else if (T* part = object.GetComponent<T>()) {
+      (made->*field).reset(part);
+    } else {
+      at.Problem("'" + key + "': \"" + object.name() + "\" has no " + engine::ui::TypeName(typeid(T)));
+    }
+  });
+}
+
+const engine::EnumTable<SlotsHelp::SelectType> kSelectTypes{{SlotsHelp::SelectType::Single, "Single"},
+                                                           {SlotsHelp::SelectType::Before, "Before"}};
+const engine::EnumTable<ScrollDirection> kScrollDirections{
+    {ScrollDirection::Up, "Up"},       {ScrollDirection::Down, "Down"},
+    {ScrollDirection::Left, "Left"},   {ScrollDirection::Right, "Right"},
+    {ScrollDirection::Stationary, "Stationary"},
+};
+
+// The scrolled lists' helpers and the slot rows; references are paths in the template.
+void RegisterListHelpers(UiComponentRegistry& r) {
+  r.Register<CenterOnChild>("CenterOnChild");
+  r.Register<UIScrollClick>("UIScrollClick",
+                            [](UIScrollClick& click, UiSettings& s) { ReadPart(s, "target", click, &UIScrollClick::target); });
+  r.Register<ScrollViewHeightResizer>("ScrollViewHeightResizer", [](ScrollViewHeightResizer& fit, UiSettings& s) {
+    ReadPart(s, "_scrollBar", fit, &ScrollViewHeightResizer::_scrollBar);
+    ReadPart(s, "_scrollCollider", fit, &ScrollViewHeightResizer::_scrollCollider);
+    ReadPart(s, "_scrollPanel", fit, &ScrollViewHeightResizer::_scrollPanel);
+    ReadPart(s, "_grid", fit, &ScrollViewHeightResizer::_grid);
+    s.Read("_staticObjectsHeight", fit._staticObjectsHeight);
+    s.Read("_centerOffset", fit._centerOffset);
+    s.Read("_addTopCollider", fit._addTopCollider);
+    s.Read("_addBottomcollider", fit._addBottomcollider);
+    s.Read("_zDepth", fit._zDepth);
+  });
+  r.Register<ScrollPanelPixelPerfect>("ScrollPanelPixelPerfect");
+  r.Register<CenterAnchor>("CenterAnchor", [](CenterAnchor& anchor, UiSettings& s) { s.Read("useY", anchor.useY); });
+  r.Register<SlotsHelp>("SlotsHelp", [](SlotsHelp& row, UiSettings& s) {
+    s.ReadObjects("slots", [self = engine::Handle<SlotsHelp>(&row)](std::size_t i, engine::SceneObject& object,
+                                                                    UiSettings& at) {
+      SlotsHelp* made = self.get();
+      if (!made) return;
+      auto* sprite = object.GetComponent<engine::ui::Sprite>();
+      if (!sprite) at.Problem("'slots': \"" + object.name() + "\" has no sprite");
+      if (made->slots.size() <= i) made->slots.resize(i + 1);
+      made->slots[i].reset(sprite);
+    });
+    ReadPart(s, "select", row, &SlotsHelp::select);
+    s.Read("selectType", row.selectType, kSelectTypes);
+    s.Read("direction", row.direction, kScrollDirections);
+    s.Read("delta", row.delta);
+    s.Read("willInit", row.willInit);
+    s.Read("prepareSlotsCount", row.prepareSlotsCount);
+    s.Read("offset", row.offset);
+  });
+}
+
 UiComponentRegistry MakeGameComponents() {
   UiComponentRegistry r;
-  r.Register<UIBaseScreen>("UIBaseScreen");
+  RegisterBannerAndHelperComponents(r);
+  RegisterListHelpers(r);
+  RegisterMenuLooks(r);
+  RegisterScreenFrameworkComponents(r);
   r.Register<MainScreen>("MainScreen", [](MainScreen& screen, UiSettings& s) {
     s.Read("athleticsEnable", screen.athleticsEnable);
     s.Read("athleticsDisable", screen.athleticsDisable);

@@ -67,6 +67,17 @@ class UiSettings {
     return false;
   }
 
+  // Paths to other objects of the template: names below this node ("Icon/Glow"), or below the
+  // template's root when the path starts with "/". The object reaches `apply` once the whole tree
+  // stands, before any component hears it was created; a path that names nothing is reported then.
+  using ObjectApply = std::function<void(engine::SceneObject&, UiSettings&)>;
+  bool ReadObject(std::string_view key, ObjectApply apply);
+  // A list of such paths; `apply` also gets each one's place in the list.
+  bool ReadObjects(std::string_view key, std::function<void(std::size_t, engine::SceneObject&, UiSettings&)> apply);
+  // Who resolves the paths (the template builder); without one a path is reported and skipped.
+  using PathResolver = std::function<void(std::string path, std::string key, ObjectApply apply)>;
+  void setPathResolver(PathResolver resolver) { resolver_ = std::move(resolver); }
+
   // A value of the wrong kind or out of range.
   void BadValue(std::string_view key, const engine::Json& value, std::string_view expected);
   void Problem(std::string_view what) { report_.Problem(where_, what); }
@@ -87,6 +98,7 @@ class UiSettings {
   UiReport& report_;
   std::string where_;
   std::vector<std::string> read_;
+  PathResolver resolver_;
 };
 
 // Name -> factory that adds the component to the object and applies its settings.

@@ -582,6 +582,10 @@ void TreeBuilder::AddComponents(const Json& list, SceneObject& object, const std
     }
     UiSettings settings(entry, report_, where + ": " + name);
     settings.Take("type");
+    settings.setPathResolver([this, &object, at = settings.where()](std::string path, std::string key,
+                                                                     UiSettings::ObjectApply apply) {
+      references_.push_back({engine::Handle<SceneObject>(&object), std::move(path), at, std::move(key), std::move(apply)});
+    });
     (*factory)(object, settings);
     settings.ReportUnread();
   }

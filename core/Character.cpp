@@ -265,11 +265,13 @@ void Character::CrashDecision(engine::Collider& collider) {
     } else {
       ForceChangeTrack(-m, kBounceDuration);
     }
-  } else if (bounceOnly && !(g == ImpactZ::Before && !toward)) {
-    // Swerving away from the front of a bounce-only obstacle, a bounce would carry the runner
-    // back before its face, inside its trigger already: no crash could follow and the solid
-    // body would hold the runner there for good. The runner only stumbles on.
-    ForceChangeTrack(-m, kBounceDuration);
+  } else if (bounceOnly) {
+    // Kept on purpose: a runner swerving away from the front of a bounce-only obstacle is not
+    // bounced back. The bounce would carry it back before the obstacle's face, inside its trigger
+    // already, where no crash could follow and the solid body would hold the runner still for
+    // good; it only stumbles on.
+    const bool swervingAwayFromItsFront = g == ImpactZ::Before && !toward;
+    if (!swervingAwayFromItsFront) ForceChangeTrack(-m, kBounceDuration);
   }
   HandleStumble(StumbleType::Normal,
                 e == ImpactX::Right ? StumbleHorizontalHit::RightCorner : StumbleHorizontalHit::LeftCorner,

@@ -19,6 +19,7 @@
 #include "core/Speed.h"
 #include "engine/Audio.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "presentation/CharacterModel.h"
@@ -135,6 +136,9 @@ void Game::OnFrame() {
   if (::Character* runner = character.get())
     if (Speed* runSpeed = runner->speed.get()) runSpeed->OnUpdate();
   if (engine::Time::frameCount() != holdPhaseInFrame) StepPhase();
+  // The run states read the fingers in a run; the menu reads them here, so that the menu swipe
+  // sequence can reach the developer panel.
+  if (IsInTopMenu.Value() && !characterState) HandleControls();
   if (characterState && attachment) attachment->Step();
   if (stats) stats->UpdatePowerupTimes(engine::Time::deltaTime());
   if (engine::Input::GetKeyDown(engine::Key::Escape) || engine::Input::GetKeyDown(engine::Key::Home))
@@ -421,26 +425,38 @@ void Game::DelayInvoke(int rewardId) {
         if (UIScreenController* screens = UIScreenController::Instance()) screens->ClosePopup(nullptr);
       SaveMeButton::ReviveGameSuc();
       break;
-    case RewardAdId::FreeHelmet:
-      if (Helmets::helmOrder.size() > 1) {
-        const Helmets::HelmType board = Helmets::helmOrder[1];
-        ProfileLink::UnlockHelmet(board);
-        if (UIScreenController* screens = UIScreenController::Instance())
-          screens->ShowUnlockAnimationForHelmet(board, Helmet::HelmAbility::None);
+    case RewardAdId::FreeHelmet: {
+      // The order comes from the board table: one without a second board has nothing to unlock.
+      if (Helmets::helmOrder.size() < 2) {
+        engine::Log::Error("The board video has no second board in the board order to unlock; nothing is paid.",
+                           &object());
+        break;
       }
+      const Helmets::HelmType board = Helmets::helmOrder[1];
+      ProfileLink::UnlockHelmet(board);
+      if (UIScreenController* screens = UIScreenController::Instance())
+        screens->ShowUnlockAnimationForHelmet(board, Helmet::HelmAbility::None);
       break;
+    }
     case RewardAdId::CharacterVideo: {
       const int views = ProfileLink::WatchvideoForCharacter() + 1;
       ProfileLink::SetWatchvideoForCharacter(views);
-      if (views > 5 && Characters::characterOrder.size() > 1) {
-        const Characters::CharacterType hero = Characters::characterOrder[1];
-        ProfileLink::CollectCharacterPrice(hero, 6);
-        ProfileLink::PlayerDidThis(TaskTarget::HaveCharacters, 1, -1);
-        if (UIScreenController* screens = UIScreenController::Instance())
-          screens->ShowUnlockAnimationForCharacter(hero, 0);
-      } else if (views <= 5) {
+      if (views <= 5) {
         OnFreeViewShowForCharacter().Raise();
+        break;
       }
+      // The view is counted, so a mended table pays at the next view.
+      if (Characters::characterOrder.size() < 2) {
+        engine::Log::Error("The character video has no second character in the character order to pay towards; "
+                           "nothing is paid.",
+                           &object());
+        break;
+      }
+      const Characters::CharacterType hero = Characters::characterOrder[1];
+      ProfileLink::CollectCharacterPrice(hero, 6);
+      ProfileLink::PlayerDidThis(TaskTarget::HaveCharacters, 1, -1);
+      if (UIScreenController* screens = UIScreenController::Instance())
+        screens->ShowUnlockAnimationForCharacter(hero, 0);
       break;
     }
     default:

@@ -23,6 +23,7 @@
 #include "profile/TasksData.h"
 #include "profile/Upgrades.h"
 #include "services/QueltSdk.h"
+#include "ui/framework/NotificationsObserver.h"
 
 bool GlobalInit::hasExcuted = false;
 
@@ -60,9 +61,10 @@ void GlobalInit::OnCreated() {
   object().KeepAcrossLoads();
   LoadTables();
   engine::AudioListener::setVolume(0);
-  // The in-app product manager and the menu badges join here once their services exist.
+  // The in-app product manager joins here once its service exists.
   Layers::Init();
   MarkFirstLaunch(GameDataInfo::Instance());
+  NotificationsObserver::instance().InitNotificationData();
 
   isCopying = false;
   if (delete_) engine::Preferences::DeleteKey(kCopyPreference);

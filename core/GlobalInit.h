@@ -1,5 +1,5 @@
 // Run core: the start-up initialiser: once per process it caps the frame rate, loads the design
-// tables, creates the profile (marking a first launch) and saves the profile at quit.
+// tables, creates the profile (marking a first launch), computes the menu badges, saves at quit.
 #pragma once
 
 #include <string>

@@ -200,7 +200,7 @@ engine::Routine Running::Begin() {
       UIScreenController* screens = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
       auto* hud = screens ? dynamic_cast<IngameScreen*>(screens->GetScreenFromCache("IngameUI")) : nullptr;
       // Only a shown display counts down; without one nothing would ever lift the pause.
-      if (hud && hud->isActive)
+      if (hud && hud->isActive())
         hud->SetCountDown();
       else
         controller->TriggerPause(false, false);

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -214,10 +213,32 @@ class Animation : public Component {
   // The state of a name, or none.
   AnimationState* operator[](std::string_view name) const { return FindState(name); }
   AnimationState* GetState(std::string_view name) const { return FindState(name); }
-  // For range-for over the states, in order.
-  auto states() const {
-    return states_ | std::views::transform([](const std::unique_ptr<AnimationState>& s) -> AnimationState& { return *s; });
-  }
+  // For range-for over the states, in order. A plain range, not a view adaptor: clang 14 cannot
+  // take the standard library's views over this vector.
+  class StateRange {
+   public:
+    using Owned = std::vector<std::unique_ptr<AnimationState>>::const_iterator;
+    class iterator {
+     public:
+      explicit iterator(Owned at) : at_(at) {}
+      AnimationState& operator*() const { return **at_; }
+      iterator& operator++() {
+        ++at_;
+        return *this;
+      }
+      bool operator==(const iterator&) const = default;
+
+     private:
+      Owned at_;
+    };
+    StateRange(Owned first, Owned last) : first_(first), last_(last) {}
+    iterator begin() const { return iterator(first_); }
+    iterator end() const { return iterator(last_); }
+
+   private:
+    Owned first_, last_;
+  };
+  StateRange states() const { return StateRange(states_.begin(), states_.end()); }
 
   // The default clip (added under its own name when no state holds it) and whether it plays when
   // the player is enabled.

@@ -7,14 +7,16 @@
 namespace engine {
 
 // Blocks of a few size classes, kept on free lists once made, so a warm game makes and drops them
-// without touching the heap. The lists only grow (to the most blocks in use at once), a batch of
-// blocks at a time; a request above the largest class goes to the heap each time. Not thread-safe:
-// like the rest of the engine, it is used from the main thread only.
+// without touching the heap. The first request makes a chunk of blocks in every class; after that
+// the lists only grow (to the most blocks in use at once), a chunk at a time; a request above the
+// largest class goes to the heap each time. The chunks go back to the heap at exit when no block
+// is out. Not thread-safe: like the rest of the engine, it is used from the main thread only.
 class BlockPool {
  public:
   static constexpr std::size_t kSmallestBlock = 64;
   static constexpr std::size_t kLargestBlock = 4096;
-  // Each block comes from the heap on its own, so it is aligned as the heap aligns.
+  // Chunks come from the heap and blocks are whole multiples of this, so each is aligned as the
+  // heap aligns.
   static constexpr std::size_t kAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 
   static void* Allocate(std::size_t bytes);

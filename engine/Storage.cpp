@@ -2,6 +2,7 @@
 #include "engine/Storage.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,6 +76,26 @@ bool WriteFile(const fs::path& file, std::span<const std::uint8_t> bytes, int fl
   return true;
 }
 
+// The temporary of an atomic write: "." name ".tmp-" pid "-" count.
+std::string AtomicTemporaryName(const fs::path& file, unsigned count) {
+  return "." + file.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(count);
+}
+
+// The writer's process id when `name` is an atomic write's temporary, else 0.
+pid_t AtomicTemporaryWriter(std::string_view name) {
+  const std::size_t mark = name.rfind(".tmp-");
+  if (!name.starts_with('.') || mark == std::string_view::npos || mark < 2) return 0;
+  const std::string_view tail = name.substr(mark + 5);
+  const std::size_t dash = tail.find('-');
+  if (dash == std::string_view::npos) return 0;
+  const std::optional<std::int32_t> pid = ParseInt32(tail.substr(0, dash));
+  const std::optional<std::int32_t> count = ParseInt32(tail.substr(dash + 1));
+  if (!pid || *pid <= 0 || !count || *count < 0) return 0;
+  return static_cast<pid_t>(*pid);
+}
+
+bool ProcessIsRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
 }  // namespace
 
 fs::path Storage::UserDataPath() {
@@ -121,7 +142,8 @@ bool Storage::DirectoryExists(const fs::path& folder) {
 }
 
 std::optional<std::vector<std::uint8_t>> Storage::ReadAll(const fs::path& file) {
-  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  // Opened without waiting: a pipe in the folder's place would otherwise hold the read for ever.
+  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   struct stat info {};
   if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
     LogFailure("read", file, ErrnoText());
@@ -172,9 +194,10 @@ bool Storage::WriteAtomic(const fs::path& file, std::span<const std::uint8_t> by
     return false;
   }
   static std::atomic<unsigned> counter{0};
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  RemoveStaleTemporaries(folder);
   fs::path temporary = file;
-  temporary.replace_filename("." + file.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                             std::to_string(counter++));
+  temporary.replace_filename(AtomicTemporaryName(file, counter++));
   if (!WriteFile(temporary, bytes, O_CREAT | O_EXCL, true, "write")) {
     ::unlink(temporary.c_str());
     return false;
@@ -185,14 +208,23 @@ bool Storage::WriteAtomic(const fs::path& file, std::span<const std::uint8_t> by
     return false;
   }
   // Make the rename itself durable; a folder that cannot be synced is no reason to fail.
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
   FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());
   return true;
 }
 
+void Storage::RemoveStaleTemporaries(const fs::path& folder) {
+  if (!DirectoryExists(folder)) return;
+  const pid_t self = ::getpid();
+  for (const std::string& name : List(folder, ".*.tmp-*-*")) {
+    const pid_t writer = AtomicTemporaryWriter(name);
+    if (writer != 0 && (writer == self || !ProcessIsRunning(writer))) Delete(folder / name);
+  }
+}
+
 bool Storage::Delete(const fs::path& file) {
-  if (::unlink(file.c_str()) == 0 || errno == ENOENT) return true;
+  // ENOTDIR: a part of the path is a file, so the file cannot be there either.
+  if (::unlink(file.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR) return true;
   LogFailure("delete", file, ErrnoText());
   return false;
 }

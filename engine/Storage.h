@@ -34,6 +34,10 @@ class Storage {
   // Writes a temporary file beside the target, flushes it to disk and renames it over the
   // target: a reader sees the old file or the new one, never a part.
   static bool WriteAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+  // Removes what atomic writes in `folder` left behind when their process died before the rename:
+  // the hidden temporaries of a process that is gone, or of this one (it writes from the main
+  // thread only, so none of its own is in flight between two calls). WriteAtomic does it first.
+  static void RemoveStaleTemporaries(const std::filesystem::path& folder);
   // True when the file is gone afterwards (also when it was never there).
   static bool Delete(const std::filesystem::path& file);
 

@@ -75,19 +75,33 @@ void AddRingTargets(std::vector<Target>& targets, const fs::path& path, int redu
   int slot = newest ? FileUtil::GetSlotForPath(newest->path) : -1;
   if (newest && newest->time >= stamp) stamp = newest->time.AddTicks(1);
   for (int i = 0; i <= redundancy; ++i) {
-    slot = slot + 1 < slots ? slot + 1 : 0;
+    // A number outside the ring (a file named playerdata.2147483647) starts it at 0; the test
+    // against `slots` comes first so the increment cannot overflow.
+    slot = slot >= -1 && slot < slots && slot + 1 < slots ? slot + 1 : 0;
     fs::path target = path;
     target += "." + std::to_string(slot);
     targets.push_back({std::move(target), stamp.AddTicks(i)});
   }
 }
 
+// A slot number as the save writes it into a name: decimal digits, no sign, no leading zero.
+bool IsSlotNumber(std::string_view text) {
+  const std::optional<std::int32_t> slot = engine::ParseInt32(text);
+  return slot && *slot >= 0 && std::to_string(*slot) == text;
+}
+
+// The hidden file a copy is written to before it is renamed over its target.
+fs::path TemporaryFor(const fs::path& target) {
+  fs::path temporary = target;
+  temporary.replace_filename("." + target.filename().string() + ".tmp");
+  return temporary;
+}
+
 // The record goes to a hidden file beside the target first and is renamed over it only when
 // complete, so a failed write leaves the copy it was to replace intact. No fsync: that costs
 // milliseconds per file, and the older copies in the ring already cover a lost write.
 bool WriteTarget(const Target& target, std::span<const std::uint8_t> record) {
-  fs::path temporary = target.path;
-  temporary.replace_filename("." + target.path.filename().string() + ".tmp");
+  const fs::path temporary = TemporaryFor(target.path);
   if (!engine::Storage::WriteAll(temporary, record)) {
     engine::Storage::Delete(temporary);
     return false;
@@ -123,6 +137,8 @@ void FileUtil::Save(const fs::path& path, std::span<const std::uint8_t> data, st
   record.WriteInt32(static_cast<std::int32_t>(payload.size()));
   record.WriteBytes(payload);
 
+  RemoveStaleTemporaryFiles(path);
+  if (alternatePath) RemoveStaleTemporaryFiles(*alternatePath);
   std::vector<Target> targets;
   AddRingTargets(targets, path, redundancy, slots);
   if (alternatePath) AddRingTargets(targets, *alternatePath, alternateRedundancy, alternateSlots);
@@ -213,6 +229,22 @@ int FileUtil::GetSlotForPath(const fs::path& path) {
   if (point == std::string::npos) return -1;
   const std::optional<std::int32_t> slot = engine::ParseInt32(std::string_view(name).substr(point + 1));
   return slot ? *slot : -1;
+}
+
+void FileUtil::RemoveStaleTemporaryFiles(const fs::path& path) {
+  const fs::path folder = FolderOf(path);
+  const std::string base = path.filename().string();
+  if (base.empty() || !engine::Storage::DirectoryExists(folder)) return;
+  const std::string head = "." + base + ".";
+  for (const std::string& name : engine::Storage::List(folder, head + "*tmp")) {
+    // The plain file's temporary, "." base ".tmp", or a slot's, "." base "." slot ".tmp", with the
+    // slot spelt as the save spells it.
+    const std::string_view middle = std::string_view(name).substr(head.size(), name.size() - head.size() - 3);
+    const bool plain = middle.empty();
+    const bool slot = !plain && middle.back() == '.' &&
+                      IsSlotNumber(middle.substr(0, middle.size() - 1));
+    if (plain || slot) engine::Storage::Delete(folder / name);
+  }
 }
 
 void FileUtil::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {

@@ -79,6 +79,9 @@ class FileUtil {
   static int GetMostRecentSlot(const std::filesystem::path& path, bool fixTimestamps);
   // The number after the last point of the file name, or -1.
   static int GetSlotForPath(const std::filesystem::path& path);
+  // Removes the hidden temporaries a save of `path` writes its copies through (".playerdata.3.tmp"),
+  // left behind by a process killed before its rename. Only regular files of those names go.
+  static void RemoveStaleTemporaryFiles(const std::filesystem::path& path);
 
   // Both absent, or both present with the same elements in order.
   template <class T>

@@ -454,7 +454,9 @@ void GameDataInfo::Save() {
     const std::vector<std::uint8_t> payload = BuildPayload();
     FileUtil::Save(GetSavePath(), payload, Salt(), 0, static_cast<int>(payload.size()), Redundancy, Slots);
     _dirty = false;
+    _saveError.clear();
   } catch (const std::exception& e) {
+    _saveError = e.what();
     engine::Log::Error(std::string("Error saving player info: ") + e.what());
   }
 }

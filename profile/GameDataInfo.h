@@ -140,6 +140,8 @@ class GameDataInfo {
   // The profile, created on first use (which loads the save file). Asked for while that load
   // runs, it answers the profile being loaded rather than starting a second one.
   static GameDataInfo& Instance();
+  // The profile when it has been made, without making it.
+  static const GameDataInfo* Existing() { return _instance.get(); }
   static std::filesystem::path GetSavePath();
   static bool TryGetLoadPaths(std::filesystem::path& path, std::optional<std::filesystem::path>& alternatePath);
 
@@ -150,6 +152,8 @@ class GameDataInfo {
   void Save();
   void SaveIfDirty();
   bool dirty() const { return _dirty; }
+  // Why the last save wrote nothing ("All attempts to write failed"); empty once one succeeds.
+  const std::string& saveError() const { return _saveError; }
   void TopRunDataHasChanged();
 
   // The payload's parts as the save writes them, also for tools that show the profile.
@@ -643,6 +647,7 @@ class GameDataInfo {
   TokenAmounts _attributeTokenTypeAmounts;
   bool _topRunHadUp = false;
   bool _dirty = false;
+  std::string _saveError;
   bool _doubleScore = false;
   bool _doubleCoins = false;
   std::int32_t _highestMeters = 0;

@@ -45,3 +45,10 @@ void MenuLink::CharacterPurchaseSuccessful(Characters::CharacterType character, 
 void MenuLink::CharacterPurchaseFailure() {
   if (hooks().CharacterPurchaseFailure) hooks().CharacterPurchaseFailure();
 }
+
+void MenuLink::SelectCharacter(Characters::CharacterType character, int themeIndex) {
+  if (hooks().SelectCharacter) return hooks().SelectCharacter(character, themeIndex);
+  GameDataInfo& profile = GameDataInfo::Instance();
+  profile.currentCharacter(static_cast<std::int32_t>(character));
+  profile.currentThemeIndex(themeIndex);
+}

@@ -30,6 +30,7 @@ class MenuLink {
     std::function<void(Characters::CharacterType character, int themeIndex, bool celebrate)>
         CharacterPurchaseSuccessful;
     std::function<void()> CharacterPurchaseFailure;
+    std::function<void(Characters::CharacterType character, int themeIndex)> SelectCharacter;
   };
   static Hooks& hooks();
 
@@ -42,4 +43,6 @@ class MenuLink {
   // offer and saves.
   static void CharacterPurchaseSuccessful(Characters::CharacterType character, int themeIndex, bool celebrate);
   static void CharacterPurchaseFailure();
+  // Without a hook: the pair becomes the profile's current character and outfit.
+  static void SelectCharacter(Characters::CharacterType character, int themeIndex);
 };

@@ -2,10 +2,23 @@
 #include "world/Bridge.h"
 
 #include <cmath>
+#include <string>
 
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 
-int Bridge::LaneOf(float worldX) { return static_cast<int>(std::floor(worldX / 20.0f)) + 1; }
+namespace {
+constexpr int kLanes = 3;
+}
+
+int Bridge::LaneOf(float worldX) {
+  const float lane = std::floor(worldX / 20.0f) + 1;
+  // A marker authored off the road still sends a revived runner to a lane of the road.
+  if (lane >= 0 && lane < kLanes) return static_cast<int>(lane);
+  engine::Log::Warning("A bridge marker stands outside the lanes, at x " + std::to_string(worldX) +
+                       "; its checkpoint takes the nearest lane.");
+  return lane < 0 ? 0 : kLanes - 1;
+}
 
 void Bridge::OnCreated() { tp = GetComponent<TrackPiece>(); }
 

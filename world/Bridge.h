@@ -24,7 +24,7 @@ class Bridge : public engine::Component {
   bool isSingle = false;
   std::vector<CheckPointList> checkPoints;
 
-  // The lane of a marker at world x: floor(x / 20) + 1.
+  // The lane of a marker at world x: floor(x / 20) + 1, held to the lanes 0 to 2 (reported).
   static int LaneOf(float worldX);
 
  protected:

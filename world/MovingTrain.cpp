@@ -41,6 +41,12 @@ void MovingTrain::OnCreated() {
   }
   train = &object().child(0);
   train->transform().setLocalPosition({0, -200, 0});
+  // A train running away from the runner would never meet it, and at -1 the collider's shaping
+  // divides by zero: it stands at its anchor instead.
+  if (!(speed >= 0)) {
+    engine::Log::Error("A moving train needs a speed of 0 or more; it stands at its anchor.", &object());
+    speed = 0;
+  }
   trainCollider = GetComponent<engine::BoxCollider>();
   if (trainCollider) {
     engine::Vector3 size = trainCollider->size();
@@ -124,7 +130,7 @@ void MovingTrain::OnFrame() {
   float d = 0;
   if (!DistanceToRunner(d)) return;
   if (willStop) curSpeed = speed * std::clamp((d - distanceWhenStop) / 500.0f, 0.0f, 1.0f);
-  curSpeed = std::clamp(curSpeed, 0.0f, speed);
+  curSpeed = std::clamp(curSpeed, 0.0f, std::max(speed, 0.0f));
   train->transform().setPosition(transform().TransformPoint({0, 0, curSpeed * d}));
   if (willStop && d <= distanceWhenStop) hasStopped = true;
 }

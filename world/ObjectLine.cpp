@@ -33,7 +33,10 @@ void ObjectLine::OnActivate() {
   for (float d = 0; d < length; d += spacing)
     if (SpawnObject* coin = coinplacer::Place(*pool, object(), start + forward * d)) activeobjs.emplace_back(coin);
   if (!IsHighLine()) return;
-  if (lineManager) lineManager->AddLine(*this);
+  if (lineManager && !listed) {
+    lineManager->AddLine(*this);
+    listed = true;
+  }
   const Character* runner = Character::Instance();
   const Game* game = Game::Instance();
   const bool runnerBelow = runner && runner->transform().position().y < topLevelHight;
@@ -41,7 +44,8 @@ void ObjectLine::OnActivate() {
 }
 
 void ObjectLine::OnDeactivate() {
-  if (IsHighLine() && lineManager) lineManager->RemoveLine(*this);
+  if (listed && lineManager) lineManager->RemoveLine(*this);
+  listed = false;
   RemoveCoins();
 }
 

@@ -37,4 +37,7 @@ class ObjectLine : public BaseO {
   std::vector<engine::Handle<SpawnObject>> activeobjs;
   engine::Handle<LineManager> lineManager;
   engine::Handle<SpawnPool> pool;
+  // Listed as a high line by this laying. Remembered rather than read from the height again: a
+  // restart parks the pieces far below before it clears them.
+  bool listed = false;
 };

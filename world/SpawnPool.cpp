@@ -65,15 +65,22 @@ SpawnObject* SpawnPool::Get() {
 }
 
 void SpawnPool::Put(SpawnObject& instance) {
+  auto same = [&](const engine::Handle<SpawnObject>& h) { return h.get() == &instance; };
+  auto it = std::find_if(activeObject.begin(), activeObject.end(), same);
+  // Listed twice as idle, an instance would later be handed out to two users at once. Only an
+  // instance that is not out is looked for among the idle ones, so the usual return costs no more.
+  if (it == activeObject.end() && std::any_of(deactiveObject.begin(), deactiveObject.end(), same)) {
+    engine::Log::Error("An instance of the pool '" + poolName + "' was given back twice; the second return is refused.",
+                       &instance.object());
+    return;
+  }
+  if (it != activeObject.end()) activeObject.erase(it);
   engine::SceneObject& o = instance.object();
   o.SetParent(&object());
   engine::Vector3 p = o.transform().position();
   p.y = kParkedY;
   o.transform().setPosition(p);
   deactiveObject.emplace_back(&instance);
-  auto it = std::find_if(activeObject.begin(), activeObject.end(),
-                         [&](const engine::Handle<SpawnObject>& h) { return h.get() == &instance; });
-  if (it != activeObject.end()) activeObject.erase(it);
 }
 
 void SpawnPool::Put(std::span<SpawnObject* const> instances) {

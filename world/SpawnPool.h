@@ -22,7 +22,8 @@ class SpawnPool : public engine::Component {
   SpawnObject* Get();
   SpawnObject* MakeNewObject(int coinIndex);
   // Back into the pool: a child of it again, at world y −2000 with x and z kept. Neither
-  // deactivates the object nor raises a notice: users raise OnDeactivate first.
+  // deactivates the object nor raises a notice: users raise OnDeactivate first. An instance
+  // already idle is refused and reported.
   void Put(SpawnObject& instance);
   void Put(std::span<SpawnObject* const> instances);
   void Put(std::vector<engine::Handle<SpawnObject>>& instances);

@@ -111,8 +111,10 @@ SpawnUpgradeManager::PickupType* SpawnUpgradeManager::Choose(const SpawnUpgrade&
     candidates[count++] = p;
     sum += p->spawnProbability;
   }
-  // The draw honours the weights exactly: a kind left out (weight 0) is never chosen, and with
-  // nothing to weigh nothing is.
+  // Kept on purpose: the draw runs from 1 to the sum of the weights, not from 0, so that it
+  // honours them exactly. From 0, a kind of weight 0 at the head of the candidates would be
+  // chosen whenever 0 came up, though it was left out (the board's magnet, a full chest holder).
+  // With nothing to weigh nothing is chosen.
   if (sum <= 0) return nullptr;
   const int r = randomGen.Next(1, sum + 1);
   int running = 0;

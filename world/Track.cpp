@@ -192,8 +192,9 @@ TrackPiece* Track::DrawPiece() {
   if (!piece) return nullptr;
   for (int i = 0; i < kRedraws && IsLaid(*piece); ++i) piece = trackPieces.GetRandomActive();
   if (!piece || !IsLaid(*piece)) return piece;
-  // Every draw met a laid piece: take the candidate laid longest ago, most likely behind the
-  // runner; the laying takes it out of the list before it moves.
+  // Kept on purpose: when every redraw met a laid piece, the candidate laid longest ago is laid,
+  // not the last draw. That one is most likely far behind the runner, where the last draw could be
+  // the piece under its feet; the laying takes it out of the list before it moves.
   for (const auto& laid : activeTrackPieces)
     for (const auto& candidate : trackPieces.Candidates())
       if (laid && laid.get() == candidate.get() && candidate->probability > 0) return candidate.get();

@@ -84,6 +84,28 @@ TEST_F(RunnerCommandTest, AScriptedPressOnTheMainMenuShowsTheScreensAndTheWidget
   EXPECT_EQ(run.out.find("[error]"), std::string::npos) << run.out;
 }
 
+// The player leaves a run for three seconds: the run stands still from the moment the game loses
+// its focus, and the pause screen waits on the return.
+TEST_F(RunnerCommandTest, LeavingARunStopsItAndTheReturnShowsThePauseScreen) {
+  const std::string start = "0 wait-screen FrontUI\n+0 press Endless\n+0 wait-screen IngameUI\n";
+  const RunResult left = Run("--screens --script " + WriteScript(start + "3 focus lost\n6 focus back\n10 quit\n"));
+  ASSERT_EQ(left.status, 0) << left.out;
+  const RunResult stopped = Run("--script " + WriteScript(start + "3 quit\n", "three.txt"));
+  ASSERT_EQ(stopped.status, 0) << stopped.out;
+  auto distance = [](const std::string& out) {
+    const std::size_t at = out.find("run: running, distance ");
+    return at == std::string::npos ? std::string("none") : out.substr(at + 23, out.find(" m", at + 23) - at - 23);
+  };
+  EXPECT_NE(distance(stopped.out), "0") << stopped.out;
+  EXPECT_EQ(distance(left.out), distance(stopped.out)) << left.out;
+  // The pause screen comes on top after the return, the last change of the session.
+  const std::size_t pause = left.out.find(" s  screen PauseUI\n");
+  ASSERT_NE(pause, std::string::npos) << left.out;
+  EXPECT_GE(std::stod(left.out.substr(pause - 8, 8)), 6.0) << left.out;
+  EXPECT_EQ(left.out.find(" s  screen ", pause + 1), std::string::npos) << left.out;
+  EXPECT_EQ(left.out.find("[error]"), std::string::npos) << left.out;
+}
+
 TEST_F(RunnerCommandTest, APressOrAWaitThatFailsEndsTheRunWithStatusOne) {
   struct Case {
     std::string script;
@@ -122,6 +144,56 @@ TEST_F(RunnerCommandTest, ABadScriptIsRefusedWithTheLineAndStatusTwo) {
     // Nothing was played.
     EXPECT_EQ(run.out.find(" wall "), std::string::npos) << run.out;
   }
+}
+
+// A bound that can never be reached, or a number its type cannot hold, is a typo, not a wish.
+TEST_F(RunnerCommandTest, OptionsOutOfTheirRangeAreRefusedWithStatusTwo) {
+  struct Case {
+    std::string arguments;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"--seconds inf", "--seconds takes"},
+      {"--seconds nan", "--seconds takes"},
+      {"--seconds 1e999", "--seconds takes"},
+      {"--seconds 31536001", "--seconds takes"},
+      {"--frame-time 1e-300", "--frame-time takes"},
+      {"--frame-time 0", "--frame-time takes"},
+      {"--frame-time 1e-5", "--frame-time takes"},
+      {"--frames 99999999999999999999", "--frames takes"},
+      {"--frames +5", "--frames takes"},
+      {"--frames 1892160001", "--frames 1892160001 is more than"},
+      {"--frames 31536001 --frame-time 1", "is more than"},
+      {"--seed 99999999999999999999999", "--seed takes"},
+      {"--seed 18446744073709551616", "--seed takes"},
+      {"--seed -1", "--seed takes"},
+      {"--runs 99999999999999999999", "--runs takes"},
+      {"--script " + folder.string(), "': it is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = Run(c.arguments);
+    EXPECT_EQ(run.status, 2) << c.arguments << "\n" << run.out;
+    EXPECT_NE(run.out.find(c.message), std::string::npos) << c.arguments << "\n" << run.out;
+  }
+  // The largest values that can be reached are taken.
+  for (const std::string arguments : {"--seed 18446744073709551615 --frames 1", "--seconds 0.5 --frame-time 0.0001",
+                                      "--frames 1 --seconds 31536000"}) {
+    const RunResult run = Run(arguments);
+    EXPECT_EQ(run.status, 0) << arguments << "\n" << run.out;
+  }
+}
+
+// The folder the profile goes to takes no writes: the session plays to its end, then says the
+// profile was not saved and ends with status 1.
+TEST_F(RunnerCommandTest, AProfileThatCouldNotBeSavedEndsTheRunWithStatusOne) {
+  const std::filesystem::path file = folder / "a-file";
+  std::ofstream(file) << "not a folder";
+  const RunResult run = Run("--frames 120 --data-dir " + file.string());
+  EXPECT_EQ(run.status, 1) << run.out;
+  EXPECT_NE(run.out.find("frames 120, simulated 2.000 s"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("runner: the profile could not be saved to \"" + file.string() + "\" (All attempts to write failed)"),
+            std::string::npos)
+      << run.out;
 }
 
 TEST_F(RunnerCommandTest, TheHelpDescribesTheScripts) {

@@ -13,13 +13,16 @@
 
 #include "app/Driver.h"
 #include "app/ScreenInspector.h"
+#include "core/Character.h"
 #include "core/Game.h"
+#include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Events.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Widget.h"
 #include "support/RuntimeFixture.h"
+#include "ui/framework/MessageCenter.h"
 #include "ui/framework/UIScreenController.h"
 
 namespace {
@@ -112,6 +115,35 @@ TEST_F(ScreenScriptTest, APopupTakesTheTopFromItsScreenUntilItCloses) {
   ASSERT_TRUE(session->quit()) << session->failure();
   EXPECT_EQ(log.Changes(),
             (std::vector<std::string>{"screen FrontUI", "popup NotEnoughPopup", "screen FrontUI", "screen IngameUI"}));
+}
+
+// The run's pause button and the pause screen's resume button, pressed as a player would, and a
+// trip away from the game in the middle of the run, which stands still until it is resumed.
+TEST_F(ScreenScriptTest, ARunIsPausedByItsButtonAndByLeavingTheGame) {
+  Boot("0 wait-screen FrontUI\n+0 press Endless\n+0 wait-screen IngameUI\n"
+       "3 press PauseButton\n+0 wait-screen PauseUI\n+1 press Resume\n+0 wait-screen IngameUI\n"
+       "6 focus lost\n+2 focus back\n+0 wait-screen PauseUI\n+1 press Resume\n+0 wait-screen IngameUI\n"
+       "+3 quit\n");
+  auto past = [this](double seconds) { return [this, seconds] { return rt().time.unscaledTime >= seconds; }; };
+  ASSERT_TRUE(StepUntil([this] { return session->menuShown(); }, 600)) << session->failure();
+  // The scene's stack: the hub on its root, the menu cameras on while the menu shows.
+  EXPECT_TRUE(MessageCenter::IsInstanced());
+  ASSERT_TRUE(Screens().Camera3D && Screens().CameraOverlay2d && Screens().Camera2DNormal && Screens().MenuElements3D);
+  EXPECT_TRUE(Screens().Camera3D->enabled());
+  EXPECT_FLOAT_EQ(Screens().uiCamera->touchClickThreshold, 32);
+  ASSERT_TRUE(StepUntil(past(6.05), 60 * 7)) << session->failure();
+  EXPECT_FALSE(Screens().Camera3D->enabled());
+  EXPECT_FALSE(Screens().CameraOverlay2d->enabled());
+  const Character& runner = *Game::Instance()->Character();
+  const float away = runner.transform().position().z;
+  ASSERT_TRUE(StepUntil(past(8.5), 60 * 3)) << session->failure();
+  EXPECT_EQ(Screens().GetTopScreenName(), "PauseUI");
+  EXPECT_FLOAT_EQ(runner.transform().position().z, away);
+  RunToEnd();
+  ASSERT_TRUE(session->quit()) << session->failure();
+  EXPECT_EQ(log.Changes(), (std::vector<std::string>{"screen FrontUI", "screen IngameUI", "screen PauseUI",
+                                                     "screen IngameUI", "screen PauseUI", "screen IngameUI"}));
+  EXPECT_GT(runner.transform().position().z, away + 1);
 }
 
 TEST_F(ScreenScriptTest, APressLooksOnlyAtThePopupOnTop) {

@@ -3,9 +3,13 @@
 // hands the session.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -79,7 +83,9 @@ TEST(ScriptParseTest, ScreenCommandsTakeTheirPathTextOrName) {
       "+0 type  Mia  the  Runner   # spaces inside are kept\n"
       "+0 drag -120 40.5\n"
       "+0 drag +10 -5\n"
-      "+0 drag 0 .5\n");
+      "+0 drag 0 .5\n"
+      "+0 focus lost\n"
+      "+3 FOCUS Back\n");
   struct Expected {
     ScriptAction action;
     const char* text;
@@ -94,6 +100,8 @@ TEST(ScriptParseTest, ScreenCommandsTakeTheirPathTextOrName) {
       {ScriptAction::Drag, "", {-120, 40.5f}},
       {ScriptAction::Drag, "", {10, -5}},
       {ScriptAction::Drag, "", {0, 0.5f}},
+      {ScriptAction::FocusLost, "", {}},
+      {ScriptAction::FocusBack, "", {}},
   };
   ASSERT_EQ(script.commands.size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -146,6 +154,9 @@ TEST(ScriptParseTest, ABadLineIsNamedWithWhatIsWrong) {
       {"1 wait-screen\n", "line 1: 'wait-screen' needs the name of a screen or popup"},
       {"1 wait-screen FrontUI IngameUI\n", "line 1: unexpected 'IngameUI' after the command"},
       {"1 wait FrontUI\n", "line 1: unknown command 'wait'"},
+      {"1 focus\n", "line 1: 'focus' goes with 'lost' or 'back'"},
+      {"1 focus gained\n", "line 1: 'focus' goes with 'lost' or 'back'"},
+      {"1 focus lost now\n", "line 1: unexpected 'now' after the command"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -207,6 +218,36 @@ TEST(ScriptParseTest, AFileThatCannotBeReadIsNamed) {
   const std::string folder = std::filesystem::temp_directory_path().string();
   EXPECT_FALSE(LoadScript(folder, kFrame, error));
   EXPECT_NE(error.find("cannot read the script '" + folder + "'"), std::string::npos) << error;
+}
+
+// Opening a pipe for reading waits for a writer that never comes: it is refused before that.
+TEST(ScriptParseTest, APipeIsNoScriptAndIsRefusedWithoutWaitingForAWriter) {
+  const std::filesystem::path folder = testsupport::MakeTempDir("fifo");
+  const std::string pipe = (folder / "run.txt").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::string error;
+  EXPECT_FALSE(LoadScript(pipe, kFrame, error));
+  EXPECT_NE(error.find("cannot read the script '" + pipe + "': it is not a regular file"), std::string::npos) << error;
+  std::filesystem::remove_all(folder);
+}
+
+// Seconds become frames by dividing by the frame time: one too small to play at is refused by
+// name, not turned into a frame number past any integer.
+TEST(ScriptParseTest, AFrameTimeTooSmallOrTooLargeIsRefusedByName) {
+  for (const double frameTime : {1e-300, 0.0, -1.0, 1e-5, 2.0, std::numeric_limits<double>::infinity(),
+                                 std::numeric_limits<double>::quiet_NaN()}) {
+    SCOPED_TRACE(frameTime);
+    std::string error;
+    EXPECT_FALSE(ParseScript("2.5 tap\n@10 tap\n", frameTime, error));
+    EXPECT_NE(error.find("frame time"), std::string::npos) << error;
+  }
+  // The bounds themselves play, and the latest time there is still fits its frame number.
+  for (const double frameTime : {kShortestFrameTime, kLongestFrameTime}) {
+    std::string error;
+    const std::optional<Script> script = ParseScript("31536000 tap\n", frameTime, error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->commands[0].frame, static_cast<std::int64_t>(std::llround(kLongestSeconds / frameTime)));
+  }
 }
 
 // A played script, frame by frame, as the game's input sees it.

@@ -307,6 +307,25 @@ TEST_F(PayoutTest, CharacterVideosPayTowardsTheSecondCharacterPastFiveViews) {
   EXPECT_EQ(haveCharacters, 2);
 }
 
+TEST_F(PayoutTest, VideosForTheSecondBoardOrCharacterPayNothingAndAreReportedWhenTheOrderHasNone) {
+  Helmets::helmOrder = {Helmets::HelmType::normal};
+  Characters::characterOrder = {Characters::CharacterType::vunto};
+  Finish(RewardAdId::FreeHelmet);
+  WaitForPayout();
+  EXPECT_TRUE(boards.empty());
+  EXPECT_TRUE(logs.Contains("no second board", engine::LogLevel::Error));
+  // The views before the sixth still only show the offer.
+  for (int view = 1; view <= 6; ++view) {
+    Finish(RewardAdId::CharacterVideo);
+    WaitForPayout();
+  }
+  EXPECT_EQ(characterViews, 5);
+  EXPECT_TRUE(prices.empty());
+  EXPECT_EQ(haveCharacters, 0);
+  EXPECT_TRUE(logs.Contains("no second character", engine::LogLevel::Error));
+  EXPECT_EQ(game().id, -1);
+}
+
 TEST_F(PayoutTest, IdsTheScreensPayAreLeftToThem) {
   for (RewardAdId id : {RewardAdId::CopperChest, RewardAdId::RaceDoubleCoins, RewardAdId::DoubleCoins,
                         RewardAdId::ShortageTopUp, RewardAdId::FreeAttribute}) {

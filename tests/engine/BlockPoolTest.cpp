@@ -16,6 +16,17 @@
 #include "support/AllocationCounter.h"
 #include "support/RuntimeFixture.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define RUNNER_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RUNNER_LEAK_CHECKED 1
+#endif
+#endif
+#if RUNNER_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 using namespace engine;
 
 namespace {
@@ -36,11 +47,17 @@ Routine Small(void** frame, int steps) {
   for (int i = 0; i < steps; ++i) co_yield nullptr;
 }
 
-// Its array lives across a yield, so it is part of the frame.
+// Lets memory be read and written by code the compiler cannot see.
+void Escape(void* memory) { asm volatile("" : : "g"(memory) : "memory"); }
+
+// Its array lives across a yield and escapes on both sides of it, so all of it is part of the
+// frame: a compiler cannot shrink it to the one byte read back.
 Routine Big(int& sum) {
   std::array<std::uint8_t, 2 * BlockPool::kLargestBlock> bytes{};
   bytes[0] = 1;
+  Escape(bytes.data());
   co_yield nullptr;
+  Escape(bytes.data());
   sum += bytes[0];
 }
 
@@ -73,6 +90,33 @@ TEST(BlockPoolTest, AReleasedBlockIsTheNextHandedOutOfItsClassAndAllAreAligned) 
     EXPECT_EQ(Made(), made);
     BlockPool::Release(again, bytes);
   }
+}
+
+// Which class a routine's frame falls in depends on the compiler; whichever it is, its first use
+// (the first magnet of a run, say) must not reach the heap once the pool is in use.
+TEST(BlockPoolTest, TheFirstRequestMakesRoomInEveryClass) {
+  void* first = BlockPool::Allocate(1);
+  std::array<void*, 7> blocks{};
+  testsupport::AllocationScope scope;
+  for (std::size_t c = 0; c < blocks.size(); ++c) blocks[c] = BlockPool::Allocate(BlockPool::kSmallestBlock << c);
+  EXPECT_EQ(scope.Count(), 0u);
+  for (std::size_t c = 0; c < blocks.size(); ++c) BlockPool::Release(blocks[c], BlockPool::kSmallestBlock << c);
+  BlockPool::Release(first, 1);
+}
+
+// Idle blocks are poisoned, and the leak checker does not follow pointers through poisoned
+// memory: the free lists alone would report every idle block but the first as lost.
+TEST(BlockPoolTest, IdleBlocksAreNoLeakToTheLeakChecker) {
+#if !RUNNER_LEAK_CHECKED
+  GTEST_SKIP() << "built without the leak checker";
+#else
+  std::vector<void*> blocks;
+  for (std::size_t bytes : {std::size_t{48}, std::size_t{200}, std::size_t{3000}})
+    for (int i = 0; i < 40; ++i) blocks.push_back(BlockPool::Allocate(bytes));
+  for (std::size_t i = 0; i < blocks.size(); ++i) BlockPool::Release(blocks[i], i < 40 ? 48 : i < 80 ? 200 : 3000);
+  blocks = {};
+  EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+#endif
 }
 
 TEST(BlockPoolTest, ABlockTooBigForTheLargestClassComesFromTheHeapEachTime) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -105,6 +108,28 @@ TEST_F(StorageTest, AtomicWriteReplacesAndLeavesNoTemporaryFile) {
     EXPECT_EQ(entry.path().filename(), "prefs.json");
   }
   EXPECT_EQ(entries, 1);
+}
+
+// A process killed between an atomic write and its rename leaves the hidden temporary; the next
+// atomic write clears those of writers that are gone (or of this process), and nothing else.
+TEST_F(StorageTest, AnAtomicWriteRemovesTheTemporariesOfWritersThatAreGone) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string self = std::to_string(::getpid());
+  const std::string parent = std::to_string(::getppid());  // running while this test runs
+  const std::vector<std::string> stale = {".prefs.json.tmp-" + std::to_string(gone) + "-0",
+                                          ".prefs.json.tmp-" + self + "-7", ".deviceid.tmp-" + self + "-0"};
+  const std::vector<std::string> kept = {".prefs.json.tmp-" + parent + "-3", ".prefs.json.tmp-x-1",
+                                         "prefs.json.tmp-" + self + "-1", ".playerdata.3.tmp", "notes.txt"};
+  for (const std::string& name : stale) Touch(name);
+  for (const std::string& name : kept) Touch(name);
+
+  ASSERT_TRUE(Storage::WriteAtomic(Storage::PathOf("prefs.json"), Bytes{'n', 'e', 'w'}));
+  for (const std::string& name : stale) EXPECT_FALSE(fs::exists(dataDir() / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(dataDir() / name)) << name;
+  EXPECT_EQ(Storage::ReadText(dataDir() / "prefs.json"), "new");
 }
 
 TEST_F(StorageTest, ListMatchesWildcards) {

@@ -148,6 +148,18 @@ TEST_F(FileUtilTest, ASlotBeyondTheRingTakesPartByItsTimeAndTheNextSaveStartsAtZ
   EXPECT_TRUE(fs::exists(Slot(0)));
 }
 
+// Whatever number the newest file carries, even the largest an int holds, the ring goes on at 0.
+TEST_F(FileUtilTest, ANewestSlotOutsideTheRingStartsItAtZeroEvenAtTheLargestNumber) {
+  for (const char* name : {"playerdata.4", "playerdata.5", "playerdata.2147483647"}) {
+    SCOPED_TRACE(name);
+    for (const fs::path& file : FileUtil::GetFilesForPath(SavePath(), false)) fs::remove(file);
+    ASSERT_TRUE(engine::Storage::WriteAll(dataDir() / name, {}));  // empty: it never verifies
+    SaveText(name);
+    EXPECT_EQ(SlotsNewestFirst(), (std::vector<int>{1, 0, FileUtil::GetSlotForPath(name)}));
+    EXPECT_EQ(LoadText(), name);
+  }
+}
+
 TEST_F(FileUtilTest, FutureTimesAreMovedBackBeforeTheSlotsArePicked) {
   SaveText("from the future");
   const engine::DateTime now = engine::WallClock::UtcNow();
@@ -256,6 +268,29 @@ TEST_F(FileUtilTest, AFailedSaveLeavesEveryCopyOnDiskAsItWas) {
   EXPECT_NO_THROW(SaveText("D"));
   EXPECT_EQ(LoadText(), "D");
   EXPECT_EQ(*engine::Storage::ReadAll(Slot(1)), copyA);
+}
+
+// A save killed before its rename leaves its hidden temporary behind; the next save clears every
+// such leftover of its ring, and nothing else: not a slot, not another file's, not a folder.
+TEST_F(FileUtilTest, ASaveRemovesTheTemporariesThatAnEarlierSaveLeftBehind) {
+  const std::vector<std::string> leftovers = {".playerdata.3.tmp", ".playerdata.0.tmp", ".playerdata.tmp",
+                                              ".playerdata.17.tmp"};
+  const std::vector<std::string> kept = {"playerdata.3", ".playerdata.x.tmp", ".playerdata.3.tmp.old",
+                                         ".playerdatas.1.tmp", ".prefs.json.tmp", "playerdata.2.tmp"};
+  for (const std::string& name : leftovers) ASSERT_TRUE(engine::Storage::WriteAll(dataDir() / name, Text("half")));
+  for (const std::string& name : kept) ASSERT_TRUE(engine::Storage::WriteAll(dataDir() / name, Text("other")));
+  fs::create_directory(dataDir() / ".playerdata.4.tmp");
+
+  FileUtil::RemoveStaleTemporaryFiles(SavePath());
+  for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(dataDir() / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(dataDir() / name)) << name;
+  EXPECT_TRUE(fs::is_directory(dataDir() / ".playerdata.4.tmp"));
+
+  // The save does the same of its own accord.
+  ASSERT_TRUE(engine::Storage::WriteAll(dataDir() / ".playerdata.2.tmp", Text("half")));
+  SaveText("after the kill");
+  EXPECT_FALSE(fs::exists(dataDir() / ".playerdata.2.tmp"));
+  EXPECT_EQ(LoadText(), "after the kill");
 }
 
 TEST_F(FileUtilTest, DictionaryRecordsSkipUnknownNamesAndRefuseCountsThatCannotFit) {

@@ -60,7 +60,8 @@ class TasksManagerTest : public profiletest::TaskEngineTest {
       screens_ = &engine::SceneObject::Create("UIRoot").AddComponent<UIScreenController>();
       screens_->PushScreen("IngameUI");
     }
-    screens_->PushScreen("PauseUI");
+    // Shown as the stack shows it; a push would want a live run.
+    screens_->_ActivateScreen("PauseUI");
     ASSERT_EQ(screens_->GetTopScreenName(), "PauseUI");
   }
   void HidePauseScreen() { screens_->PushScreen("IngameUI"); }

@@ -78,6 +78,21 @@ TEST_F(CoinLineTest, LinesAboveSeventyAreListedAndStartHiddenForARunnerBelow) {
   EXPECT_EQ(pool->ActiveCount(), 7u);  // the line at 70 still holds its own
 }
 
+TEST_F(CoinLineTest, AHighLineLeavesTheListWhenClearedAfterItsPieceWasParkedBelow) {
+  LineManager* lines = LineManager::Instance();
+  ObjectLine& high = Placer<ObjectLine>(100);
+  for (int laying = 0; laying < 3; ++laying) {
+    high.transform().setPosition({20, 100, 100});
+    Notices(high).Activate();
+    ASSERT_EQ(lines->TopLevelPlaced().size(), 1u);
+    // A restart parks the pieces far below before it clears them.
+    high.transform().setPosition({20, -900, 100});
+    Notices(high).Deactivate();
+    EXPECT_TRUE(lines->TopLevelPlaced().empty());
+    EXPECT_EQ(pool->ActiveCount(), 0u);
+  }
+}
+
 TEST_F(CoinLineTest, APlaceholderHoldsOneCoin) {
   ObjectPlaceholder& single = Placer<ObjectPlaceholder>(5, 40);
   Notices(single).Activate();

@@ -2,6 +2,8 @@
 // through pause, crash and revive, the lane swing, the mirror and the trigger ahead of an object.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "TrackScene.h"
 #include "core/util/TriggerRelay.h"
 #include "engine/Animation.h"
@@ -22,7 +24,7 @@ class MovingObjectsTest : public tracktest::TrackSceneTest {
     End();
     Step();
   }
-  MovingTrain& Train(float anchorZ, bool willStop = false, int distanceWhenStop = 0) {
+  MovingTrain& Train(float anchorZ, bool willStop = false, int distanceWhenStop = 0, float speed = 1) {
     Begin();
     engine::SceneObject& anchor = engine::SceneObject::Create("anchor");
     anchor.transform().setPosition({0, 0, anchorZ});
@@ -34,6 +36,7 @@ class MovingObjectsTest : public tracktest::TrackSceneTest {
     t.willStop = willStop;
     t.distanceWhenStop = distanceWhenStop;
     t.trainCount = 2;
+    t.speed = speed;
     t.trianPassClip = engine::AudioClip::Create("pass", 4);
     End();
     return t;
@@ -100,6 +103,24 @@ TEST_F(MovingObjectsTest, ThePassSoundFollowsPauseCrashAndRevive) {
   Game::Instance()->TriggerPause(true, false);  // a cleared train no longer listens
   EXPECT_FALSE(a.PassSource()->isPaused());
   Game::Instance()->TriggerPause(false, false);
+}
+
+TEST_F(MovingObjectsTest, ATrainWithANegativeSpeedIsReportedAndStandsAtItsAnchor) {
+  for (const float speed : {-1.0f, -3.0f}) {
+    SCOPED_TRACE(speed);
+    log->Clear();
+    MovingTrain& t = Train(700, false, 0, speed);
+    EXPECT_TRUE(log->Contains("speed", engine::LogLevel::Error));
+    const engine::BoxCollider& box = *t.GetComponent<engine::BoxCollider>();
+    EXPECT_TRUE(std::isfinite(box.size().z));
+    EXPECT_GT(box.size().z, 0);
+    EXPECT_TRUE(std::isfinite(box.center().z));
+    Notices(t).Activate();
+    MoveRunner(*runner, 300);
+    Step();
+    EXPECT_FLOAT_EQ(TrainZ(t), 700);
+    Notices(t).Deactivate();
+  }
 }
 
 TEST_F(MovingObjectsTest, AnAnchorWithoutTrainIsReported) {

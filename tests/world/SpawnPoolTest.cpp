@@ -63,6 +63,26 @@ TEST_F(SpawnPoolTest, HandedOutInstancesHearTheFrameAndTheLookChange) {
   PoolManager::Instance()->ResetSpawnedObjects("NoSuchPool", true);  // nothing happens
 }
 
+TEST_F(SpawnPoolTest, ASecondReturnIsRefusedAndReportedSoNoInstanceIsHandedOutTwice) {
+  std::vector<SpawnObject*> coins = Take(2);
+  pool->Put(*coins[0]);
+  coins[0]->transform().setPosition({20, 5, 340});  // the pool still owns where it parks
+  pool->Put(*coins[0]);
+  EXPECT_TRUE(log->Contains("given back twice", engine::LogLevel::Error));
+  EXPECT_FLOAT_EQ(coins[0]->transform().position().y, 5);
+  // A list with the same instance twice returns it once.
+  std::vector<engine::Handle<SpawnObject>> twice{coins[1], coins[1]};
+  pool->Put(twice);
+  EXPECT_EQ(pool->IdleCount(), 2u);
+  EXPECT_EQ(pool->ActiveCount(), 0u);
+  std::vector<SpawnObject*> again = Take(3);
+  EXPECT_EQ(again[0], coins[0]);
+  EXPECT_EQ(again[1], coins[1]);
+  EXPECT_NE(again[2], coins[0]);
+  EXPECT_NE(again[2], coins[1]);
+  EXPECT_EQ(pool->MadeCount(), 3);
+}
+
 struct CleanUpCase {
   int idle;
   int destroyed;

@@ -10,6 +10,8 @@
 #include "world/Bridge.h"
 #include "world/EnvironmentSet.h"
 #include "world/FlagObject.h"
+#include "world/LineManager.h"
+#include "world/ObjectLine.h"
 #include "world/RandomizerHold.h"
 #include "world/RandomizerTarget.h"
 
@@ -322,6 +324,37 @@ TEST_F(TrackLayingTest, RestartAndTheMenuStopTheLayingStillUnderWay) {
   }
 }
 
+// Every replay from the game over restarts the track with its high lines laid.
+TEST_F(TrackLayingTest, ReplaysListEachLaidHighLineOnce) {
+  Begin();
+  engine::SceneObject::Create("LineManager").AddComponent<LineManager>();
+  Track& t = MakeTrack();
+  std::vector<ObjectLine*> lines;
+  for (int i = 0; i < 10; ++i) {
+    TrackPiece& p = MakePiece("p" + std::to_string(i));
+    engine::SceneObject& high = Child(p.object(), "high", 20);
+    high.transform().setLocalPosition({0, 100, 20});
+    high.AddComponent<TrackObject>();
+    lines.push_back(&high.AddComponent<ObjectLine>());
+  }
+  End();
+  t.tutorial = false;
+  const LineManager& manager = *LineManager::Instance();
+  for (int run = 0; run < 3; ++run) {
+    SCOPED_TRACE(run);
+    t.Restart();
+    EXPECT_TRUE(manager.TopLevelPlaced().empty());
+    EXPECT_EQ(pool->ActiveCount(), 0u);
+    t.LayTrackPieces(0);
+    Step(20);
+    ASSERT_EQ(t.LayingInFlight(), 0u);
+    std::size_t holding = 0;
+    for (const ObjectLine* line : lines) holding += line->ActiveObjects().empty() ? 0 : 1;
+    EXPECT_EQ(holding, t.ActiveTrackPieces().size());
+    EXPECT_EQ(manager.TopLevelPlaced().size(), holding);
+  }
+}
+
 TEST_F(TrackLayingTest, AChangeOfThemeLaysTheTransitionRightBehindThePiece) {
   Begin();
   Track& t = MakeTrack();
@@ -421,6 +454,13 @@ TEST_F(TrackLayingTest, CheckpointsAndBridgeLanes) {
   EXPECT_EQ(p.CheckPoints[0].TrackNumber, 0);
   EXPECT_EQ(p.CheckPoints[1].TrackNumber, 1);
   EXPECT_EQ(p.CheckPoints[2].TrackNumber, 2);
+  // A marker authored off the road still gives a lane of the road.
+  m0.transform().setPosition({-45, 0, 0});
+  m2.transform().setPosition({65, 0, 0});
+  bridge.Reset();
+  EXPECT_EQ(p.CheckPoints[0].TrackNumber, 0);
+  EXPECT_EQ(p.CheckPoints[2].TrackNumber, 2);
+  EXPECT_TRUE(log->Contains("outside the lanes", engine::LogLevel::Warning));
   EXPECT_TRUE(p.CheckIfOnTrackPiece(1000));
   EXPECT_FALSE(p.CheckIfOnTrackPiece(1500));
   (void)t;

@@ -1,4 +1,5 @@
-// UI framework: the UI constants' look-up.
+// UI framework: the look-up of the scene's UI constants, searched for until the scene has them
+// and kept weakly once found.
 #include "ui/framework/UIPosScalesAndAtlas.h"
 
 #include "core/SceneInstance.h"

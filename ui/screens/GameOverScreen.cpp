@@ -19,12 +19,6 @@ void GameOverScreen::Show() {
     ProfileLink::PlayerDidThis(TaskTarget::BeatOwnHighscore, 1, -1);
   }
   if (coins >= kManyCoins) profile.coinAbove1000Count(SaturatingAdd(profile.coinAbove1000Count(), 1));
-
-  // The screen stack's hand-off around the celebrations is not there yet: until it is, the
-  // screen runs both halves itself and saves, as the stack does after every activation.
-  SetupBeforeChest();
-  SetupAfterChest();
-  profile.SaveIfDirty();
 }
 
 void GameOverScreen::SetupBeforeChest() {

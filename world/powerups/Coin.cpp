@@ -44,6 +44,7 @@ void Coin::OnActivate() {
 }
 
 void Coin::OnDeactivate() {
+  ++departures;
   IPickup::OnDeactivate();
   if (engine::MeshRenderer* doubled = doubleRender.get()) doubled->setEnabled(false);
 }

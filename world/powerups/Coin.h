@@ -26,6 +26,9 @@ class Coin : public IPickup {
   engine::SceneObject* PivotTransform() const { return pivot.get(); }
   // What one coin adds to the run's coins now.
   static int Value();
+  // Goes up each time the coin leaves play (taken, hidden or given back to its pool), so a magnet
+  // can tell that the coin it caught has gone, even once the pool has handed it out again.
+  unsigned Departures() const { return departures; }
 
   std::unique_ptr<engine::Component> Clone() const override { return engine::CloneAs(*this); }
 
@@ -43,4 +46,5 @@ class Coin : public IPickup {
   engine::Vector3 initialPivotPosition;
   engine::Handle<engine::SceneObject> pivot;
   engine::Handle<PickupRotate> rotate;
+  unsigned departures = 0;
 };

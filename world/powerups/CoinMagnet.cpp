@@ -137,6 +137,9 @@ engine::Routine CoinMagnet::PullIntoMagnetMesh(engine::Handle<Coin> coin, engine
   const Coin* start = coin.get();
   Character* runner = Character::Instance();
   if (!start || !runner) co_return;
+  // A coin given back to its pool during the flight (its piece cleared, a flight taking the high
+  // lines) is no longer this pull's, even once the pool has handed it out again elsewhere.
+  const unsigned caught = start->Departures();
   const engine::CharacterController* controller = runner->characterController.get();
   const engine::Vector3 to = controller ? controller->transform().position() : runner->transform().position();
   const float duration =
@@ -144,16 +147,21 @@ engine::Routine CoinMagnet::PullIntoMagnetMesh(engine::Handle<Coin> coin, engine
   const CharacterModel* model = runner->characterModel.get();
   engine::Renderer* mesh = model ? model->meshCoinMagnet.get() : nullptr;
   const Glow* halo = glow.get();
-  // Built before the yield: handles made inside a co_yield expression are not safe with g++ 12.
   engine::Routine flight = Fly(engine::Handle<engine::SceneObject>(&start->object()),
                                engine::Handle<engine::SceneObject>(halo ? &halo->object() : nullptr),
                                engine::Handle<engine::SceneObject>(mesh ? &mesh->object() : nullptr), {}, duration);
-  co_yield std::move(flight);
+  // Stepped here rather than yielded, so that the flight ends in the first frame the coin has gone.
+  while (flight.MoveNext()) {
+    co_yield nullptr;
+    const Coin* flying = coin.get();
+    if (!flying || flying->Departures() != caught) co_return;
+  }
   Coin* arrived = coin.get();
   Character* taker = Character::Instance();
-  if (!arrived || !taker) co_return;
+  if (!arrived || !taker || arrived->Departures() != caught) co_return;
   taker->NotifyPickup(arrived);
-  if (!countsForMagnet) co_return;
+  // Taking a coin sends it out of play; only a coin taken counts as the magnet's.
+  if (!countsForMagnet || arrived->Departures() == caught) co_return;
   GameStats& stats = GameStats::Instance();
   stats.coinsCoinMagnet = stats.coinsCoinMagnet + 1;
 }

@@ -50,7 +50,8 @@ class CoinMagnet : public CharacterAttachment {
   static engine::Routine Fly(engine::Handle<engine::SceneObject> moved, engine::Handle<engine::SceneObject> glow,
                              engine::Handle<engine::SceneObject> target, engine::Vector3 targetOffset, float duration);
   // The flight into the runner's magnet mesh and the runner taking the coin; `countsForMagnet`
-  // adds it to the magnet's coins of the run.
+  // adds it to the magnet's coins of the run. A coin that leaves play during its flight is left
+  // where it is, neither taken nor counted.
   static engine::Routine PullIntoMagnetMesh(engine::Handle<Coin> coin, engine::Handle<Glow> glow, float pullSpeed,
                                             bool countsForMagnet);
 

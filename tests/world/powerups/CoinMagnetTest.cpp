@@ -3,6 +3,7 @@
 
 #include "engine/Time.h"
 #include "tests/world/powerups/PowerupTestBase.h"
+#include "world/SpawnObject.h"
 
 namespace testsupport {
 namespace {
@@ -219,6 +220,36 @@ TEST_F(CoinMagnetTest, APullLastsItsDistanceOverThePullSpeedAtTheRunsSpeed) {
   // A run standing still pulls at the start speed rather than never.
   EXPECT_FLOAT_EQ(CoinMagnet::PullDuration(300, 150, nullptr), 2);
   EXPECT_FLOAT_EQ(CoinMagnet::PullDuration(300, 0, nullptr), 0);
+}
+
+// A piece cleared or a flight taking the high lines gives coins back mid-pull; the pool may hand
+// the same coin out again before the pull would have ended.
+TEST_F(CoinMagnetTest, ACoinGivenBackDuringItsPullIsLeftWhereItIsAndNotCounted) {
+  LaunchIntoRun();
+  StartMagnet();
+  for (const bool handedOutAgain : {false, true}) {
+    SCOPED_TRACE(handedOutAgain ? "handed out again" : "idle in the pool");
+    Coin& coin = MakeCoin(Ahead(55));
+    SpawnObject& notices = *coin.GetComponent<SpawnObject>();
+    const int coins = stats().coins;
+    const int counted = stats().coinsCoinMagnet;
+    Relay().OnEnter.Raise(ColliderOf(coin));
+    Step(3);
+    ASSERT_FALSE(Taken(coin));
+    notices.Deactivate();
+    const engine::Vector3 parked{coin.transform().position().x, -2000, coin.transform().position().z};
+    coin.transform().setPosition(parked);
+    const engine::Vector3 place = handedOutAgain ? Ahead(400, 20) : parked;
+    if (handedOutAgain) {
+      coin.transform().setPosition(place);
+      notices.Activate();
+    }
+    Step(60);
+    EXPECT_EQ(coin.transform().position(), place);
+    EXPECT_EQ(Taken(coin), !handedOutAgain);
+    EXPECT_EQ(stats().coins, coins);
+    EXPECT_EQ(stats().coinsCoinMagnet, counted);
+  }
 }
 
 TEST_F(CoinMagnetTest, ACoinThatGoesDuringItsPullIsNotTaken) {

@@ -26,6 +26,7 @@ namespace {
 constexpr const char* kMainMenu = kMainMenuScreen;
 constexpr const char* kGameOver = kGameOverScreen;
 constexpr const char* kSaveMePopup = "SaveMePopup";
+constexpr const char* kCelebrationPopup = "CelebrationPopup";
 constexpr const char* kKeysButton = "UseKeysBtn";
 constexpr const char* kCancelButton = "CancelBtn";
 
@@ -92,6 +93,12 @@ Autoplayer::Autoplayer(AutoplayOptions options, std::FILE* out)
   ResetRun();
 }
 
+bool Autoplayer::done() const {
+  if (options_.runs <= 0 || static_cast<int>(runs_.size()) < options_.runs) return false;
+  const UIScreenController* screens = Screens();
+  return !screens || screens->GetCurrentPopupName() != kCelebrationPopup;
+}
+
 float Autoplayer::Uniform(float spread) { return spread * static_cast<float>(random_.NextDouble() * 2 - 1); }
 
 bool Autoplayer::Lapse(float speed) {
@@ -119,21 +126,30 @@ void Autoplayer::BeforeFrame(std::int64_t frame, engine::InputState& input, Driv
     const std::string& top = screens->GetTopScreenName();
     resultScreen_ = session.ResultScreen();
     if (stage_ == Stage::Menu)
-      AtMenu(session, top, now);
+      AtMenu(frame, session, top, now);
     else
       InRun(frame, *game, *screens, now);
   }
   finger_.Feed(frame, input);
 }
 
-void Autoplayer::AtMenu(DriverSession& session, const std::string& top, float now) {
+void Autoplayer::AtMenu(std::int64_t frame, DriverSession& session, const std::string& top, float now) {
   const Game* game = Game::Instance();
   if (!game->IsInTopMenu.Value() || (top != kMainMenu && top != resultScreen_)) {
     actAt_ = -1;
     return;
   }
   if (actAt_ < 0) actAt_ = now + options_.skill.screenPause * (1 + Uniform(0.25f));
-  if (now < actAt_ || !session.StartWhenShown()) return;
+  if (now < actAt_) return;
+  // A celebration over the screen is tapped away first, as a player would; the start waits for
+  // another look at the screen beneath.
+  const UIScreenController* screens = Screens();
+  if (screens && screens->GetCurrentPopupName() == kCelebrationPopup) {
+    if (FingerReady(frame) && finger_.idle()) finger_.QueueTap(frame);
+    actAt_ = -1;
+    return;
+  }
+  if (!session.StartWhenShown()) return;
   ++started_;
   current_ = {};
   current_.number = started_;

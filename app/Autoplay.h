@@ -68,8 +68,9 @@ class Autoplayer {
   // Before each frame: looks at the screen, decides, and feeds the finger.
   void BeforeFrame(std::int64_t frame, engine::InputState& input, DriverSession& session);
 
-  // The runs asked for are played.
-  bool done() const { return options_.runs > 0 && static_cast<int>(runs_.size()) >= options_.runs; }
+  // The runs asked for are played, and the last game over's celebration, if any, tapped away (its
+  // coins are banked only then).
+  bool done() const;
   // A fault of the game the bot ran into (a run that does not start, a die phase or a save-me
   // popup that hangs, a runner that stands still); empty while none.
   const std::string& fault() const { return fault_; }
@@ -108,7 +109,7 @@ class Autoplayer {
     float readyAt = 0;
   };
 
-  void AtMenu(DriverSession& session, const std::string& top, float now);
+  void AtMenu(std::int64_t frame, DriverSession& session, const std::string& top, float now);
   void InRun(std::int64_t frame, Game& game, UIScreenController& screens, float now);
   void FinishRun();
   void AnswerSaveMe(UIScreenController& screens, float now);

@@ -8,7 +8,7 @@ namespace {
 constexpr const char* kScreens[] = {"FrontUI",           "IngameUI",      "PauseUI",
                                     "EndlessGameoverUI", "MatchIngameUI", "MatchGameoverUI"};
 constexpr const char* kPopups[] = {"SaveMePopup", "CelebrationPopup", "GetFreeRewardPopup",
-                                   "HelmetPopup", "NotEnoughPopup",   "NotEnoughUpgrdesPopup"};
+                                   "HelmetPopup", "NotEnoughPopup",   "NotEnoughUpgrdesPopup", "UnLockRacePopup"};
 
 }  // namespace
 

@@ -30,23 +30,6 @@ namespace {
 using engine::SceneObject;
 namespace ui = engine::ui;
 
-// The T on the object `key` names, into `field` of `owner` (the object itself for SceneObject).
-template <class Owner, class T>
-void Refer(UiSettings& s, std::string_view key, Owner& owner, engine::Handle<T> Owner::*field) {
-  s.ReadObject(key, [self = engine::Handle<Owner>(&owner), field, key = std::string(key)](SceneObject& object,
-                                                                                          UiSettings& at) {
-    Owner* made = self.get();
-    if (!made) return;
-    if constexpr (std::is_same_v<T, SceneObject>) {
-      (made->*field).reset(&object);
-    } else if (T* part = object.GetComponent<T>()) {
-      (made->*field).reset(part);
-    } else {
-      at.Problem("'" + key + "': \"" + object.name() + "\" has no " + ui::TypeName(typeid(T)));
-    }
-  });
-}
-
 // A sound: {"clip": name, "seconds": length}, with the pitch and volume ranges optional.
 void ReadSound(UiSettings& s, std::string_view key, AudioClipInfo& sound) {
   const engine::Json* value = s.Take(key);

@@ -2,6 +2,11 @@
 #include "content/UiComponents.h"
 #include "content/UiBannerComponents.h"
 #include "content/UiFrameworkComponents.h"
+#include "content/UiGameOverComponents.h"
+#include "content/UiIngameComponents.h"
+#include "content/UiPowerupComponents.h"
+#include "content/UiRaceComponents.h"
+#include "content/UiRunPopupComponents.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -26,13 +31,7 @@
 #include "ui/framework/Notification.h"
 #include "ui/framework/UIButtonGame.h"
 #include "ui/framework/UIButtonOverlayOff.h"
-#include "ui/screens/GameOverScreen.h"
-#include "ui/screens/IngameScreen.h"
 #include "ui/screens/MainScreen.h"
-#include "ui/screens/MatchIngameScreen.h"
-#include "ui/screens/SaveMeButton.h"
-#include "ui/screens/SaveMePopup.h"
-#include "world/powerups/HelmetButtonHelp.h"
 
 // --- Report and settings -------------------------------------------------------------------
 
@@ -368,18 +367,16 @@ UiComponentRegistry MakeGameComponents() {
   RegisterListHelpers(r);
   RegisterMenuLooks(r);
   RegisterScreenFrameworkComponents(r);
+  RegisterGameOverComponents(r);
+  RegisterIngameComponents(r);
+  RegisterPowerupComponents(r);
+  RegisterRaceComponents(r);
+  RegisterRunPopupComponents(r);
   r.Register<MainScreen>("MainScreen", [](MainScreen& screen, UiSettings& s) {
     s.Read("athleticsEnable", screen.athleticsEnable);
     s.Read("athleticsDisable", screen.athleticsDisable);
   });
-  r.Register<IngameScreen>("IngameScreen");
-  r.Register<MatchIngameScreen>("MatchIngameScreen");
-  r.Register<GameOverScreen>("GameOverScreen");
-  r.Register<SaveMePopup>("SaveMePopup");
-  r.Register<SaveMeButton>("SaveMeButton");
-  r.Register<SaveMeCancelButton>("SaveMeCancelButton");
   r.Register<CountDownIngame>("CountDownIngame");
-  r.Register<HelmetButtonHelp>("HelmetButtonHelp");
   r.Register<UIButtonGame>("UIButtonGame", [](UIButtonGame& button, UiSettings& s) {
     s.Read("trigger", button.trigger, kTriggers);
     s.Read("messageType", button.messageType, kGameMessages);

@@ -7,11 +7,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Json.h"
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
+#include "engine/Handle.h"
+#include "engine/ui/Bind.h"
 
 // Where a template's problems are told: the file and the node path, logged as errors. Only the
 // first build of a template reports, so a template built many times is named once per problem.
@@ -100,6 +104,24 @@ class UiSettings {
   std::vector<std::string> read_;
   PathResolver resolver_;
 };
+
+// The T on the object `key` names, into `field` of `owner` (the object itself for SceneObject); an
+// object without a T is reported.
+template <class Owner, class T>
+void Refer(UiSettings& s, std::string_view key, Owner& owner, engine::Handle<T> Owner::*field) {
+  s.ReadObject(key, [self = engine::Handle<Owner>(&owner), field, key = std::string(key)](engine::SceneObject& object,
+                                                                                          UiSettings& at) {
+    Owner* made = self.get();
+    if (!made) return;
+    if constexpr (std::is_same_v<T, engine::SceneObject>) {
+      (made->*field).reset(&object);
+    } else if (T* part = object.GetComponent<T>()) {
+      (made->*field).reset(part);
+    } else {
+      at.Problem("'" + key + "': \"" + object.name() + "\" has no " + engine::ui::TypeName(typeid(T)));
+    }
+  });
+}
 
 // Name -> factory that adds the component to the object and applies its settings.
 class UiComponentRegistry {

@@ -37,23 +37,6 @@ const engine::EnumTable<Kind> kChangeTypes{
     {Kind::PushPopup, "PushPopup"},         {Kind::CloseAndPushPopup, "CloseAndPushPopup"},
 };
 
-// The T on the object `key` names, into `field` of `owner` (the object itself for SceneObject).
-template <class Owner, class T>
-void Refer(UiSettings& s, std::string_view key, Owner& owner, engine::Handle<T> Owner::*field) {
-  s.ReadObject(key, [self = engine::Handle<Owner>(&owner), field, key = std::string(key)](SceneObject& object,
-                                                                                          UiSettings& at) {
-    Owner* made = self.get();
-    if (!made) return;
-    if constexpr (std::is_same_v<T, SceneObject>) {
-      (made->*field).reset(&object);
-    } else if (T* part = object.GetComponent<T>()) {
-      (made->*field).reset(part);
-    } else {
-      at.Problem("'" + key + "': \"" + object.name() + "\" has no " + engine::ui::TypeName(typeid(T)));
-    }
-  });
-}
-
 // The sprites a list of paths names, in order, into `field`.
 void ReferSprites(UiSettings& s, std::string_view key, UIFooterHandler& owner,
                   std::vector<engine::Handle<engine::ui::Sprite>> UIFooterHandler::*field) {

@@ -32,6 +32,7 @@
 #include "ui/framework/UIPosScalesAndAtlas.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/SaveMeButton.h"
+#include "ui/screens/SaveMePopup.h"
 #include "world/CarSpawner.h"
 #include "world/InAirCoinsManager.h"
 #include "world/Track.h"
@@ -172,6 +173,8 @@ void Game::ChangeState(::CharacterState* state, engine::Routine thread) {
 
 void Game::StartNewRun(bool duel) {
   SaveMeManager::IS_PURCHASE_RUNNING_INGAME = false;
+  // A pause left standing by the run before would hold this one still and refuse its touches.
+  if (_paused) TriggerPause(false, false);
   IsInTopMenu.SetValue(false);
   IsInGame.SetValue(true);
   if (BaseGameManager* mode = gameManager.get()) mode->StartNewGame();
@@ -421,9 +424,11 @@ void Game::DelayInvoke(int rewardId) {
       PayFreeView(rewardId);
       break;
     case RewardAdId::SaveMe:
-      if (UIScreenController::isInstanced())
-        if (UIScreenController* screens = UIScreenController::Instance()) screens->ClosePopup(nullptr);
-      SaveMeButton::ReviveGameSuc();
+      // Only the offer still waiting for this video revives; the revive closes the save-me popup.
+      if (SaveMePopup::IsWaitingForVideo())
+        SaveMeButton::ReviveGameSuc();
+      else
+        engine::Log::Warning("The save-me video finished after its offer ended; nothing is paid.", &object());
       break;
     case RewardAdId::FreeHelmet: {
       // The order comes from the board table: one without a second board has nothing to unlock.

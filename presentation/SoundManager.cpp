@@ -2,7 +2,6 @@
 #include "presentation/SoundManager.h"
 
 #include "core/SceneInstance.h"
-#include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 
@@ -31,8 +30,8 @@ engine::Routine SoundInfo::Play(engine::AudioRolloffMode rolloff, float minVolum
   if (source) {
     source->transform().setPosition(position);
     source->setRolloffMode(rolloff);
-    source->setVolume(engine::Random::Range(minVolume, maxVolume));
-    source->setPitch(engine::Random::Range(minPitch, maxPitch));
+    source->setVolume(_manager->RandomRange(minVolume, maxVolume));
+    source->setPitch(_manager->RandomRange(minPitch, maxPitch));
     source->Play();
   }
   const float length = source && source->clip() ? source->clip()->length() : 0.0f;
@@ -44,6 +43,11 @@ engine::Routine SoundInfo::Play(engine::AudioRolloffMode rolloff, float minVolum
     co_return;
   }
   available = true;
+}
+
+float SoundManager::RandomRange(float minInclusive, float maxInclusive) {
+  if (!(maxInclusive > minInclusive)) return minInclusive;
+  return minInclusive + static_cast<float>(_random.NextDouble()) * (maxInclusive - minInclusive);
 }
 
 SoundManager* SoundManager::Instance() { return instance.GetOrReport("Could not find a SoundManager in the scene."); }

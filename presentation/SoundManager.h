@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/Random.h"
 #include "engine/Routine.h"
 #include "presentation/AudioClipInfo.h"
 #include "presentation/LoopType.h"
@@ -68,7 +69,11 @@ class SoundManager : public engine::Component {
   SoundLoop* currentSound = nullptr;
 
   const std::vector<std::unique_ptr<SoundInfo>>& soundList() const { return _soundList; }
+  // Volume and pitch variety comes from a generator of the sounds' own: drawing from the game's
+  // shared stream would let a sound shift the track's layout.
+  float RandomRange(float minInclusive, float maxInclusive);
 
  private:
   std::vector<std::unique_ptr<SoundInfo>> _soundList;
+  engine::Prng _random{0x50554E44u};
 };

@@ -40,11 +40,13 @@ class QueltSdk {
   void OnStart() {}
   void OnStop() {}
 
-  void ShowBanner() {}
-  void CloseBanner() {}
+  // Headless there is no banner to show; bannerShown keeps what was asked last.
+  void ShowBanner() { bannerShown = true; }
+  void CloseBanner() { bannerShown = false; }
   // Stamps the time of the request and asks for an interstitial; the tag is not read.
   void ShowAd(std::string_view tag);
-  bool HasRewardAd() const { return false; }
+  // No advert plugin yet: a video counts as loaded only when something says so.
+  bool HasRewardAd() const { return rewardAdLoaded; }
   bool HasRewardAd(std::string_view tag) const { return HasRewardAd(); }
   void ShowRewardAd(int rewardId);
   void ShowRewardAd(std::string_view tag, int rewardId) { ShowRewardAd(rewardId); }
@@ -54,6 +56,8 @@ class QueltSdk {
   static double GetCurrentTimeInMills();
 
   int RewardCurID = 0;
+  bool bannerShown = false;
+  bool rewardAdLoaded = false;
   bool BACK_HOME_AD_ENABLE = false;
   double BACK_HOME_AD_TIME = 0;
   // Interstitials asked for since the bridge was made.

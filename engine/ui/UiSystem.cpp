@@ -95,9 +95,11 @@ void UiSystem::RemoveFrom(std::vector<T*>& list, T& item) {
   const std::size_t index = item.systemIndex_;
   item.systemIndex_ = kNoIndex;
   if (index >= list.size() || list[index] != &item) return;
-  list[index] = list.back();
-  list[index]->systemIndex_ = index;
+  // The last one moves into the gap; when it is the one leaving, its mark stays cleared.
+  T* last = list.back();
+  list[index] = last;
   list.pop_back();
+  if (last != &item) last->systemIndex_ = index;
 }
 
 void UiSystem::Add(Widget& w) {

@@ -103,6 +103,8 @@ class Sprite : public Widget {
   void setAtlas(std::string_view a) { atlas_.assign(a); }
   const std::string& spriteName() const { return spriteName_; }
   void setSpriteName(std::string_view n) { spriteName_.assign(n); }
+  // Room for names set later, so that a sprite switching pictures mid-game allocates nothing.
+  void reserveSpriteName(std::size_t room) { spriteName_.reserve(room); }
   Type type() const { return type_; }
   void setType(Type t) { type_ = t; }
   FillDirection fillDirection() const { return fillDirection_; }

@@ -16,35 +16,13 @@
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
 #include "profile/GameDataInfo.h"
-#include "support/RuntimeFixture.h"
+#include "support/SessionFixture.h"
 #include "ui/framework/UIScreenController.h"
 
 namespace {
 
-class DeveloperToolsTest : public testsupport::RuntimeTest {
+class DeveloperToolsTest : public testsupport::SessionTest {
  protected:
-  void SetUp() override {
-    RuntimeTest::SetUp();
-    logs.Silence();
-  }
-
-  void Boot(const std::string& scriptText) {
-    std::string error;
-    std::optional<Script> script = ParseScript(scriptText, kFrame, error);
-    ASSERT_TRUE(script) << error;
-    session = std::make_unique<DriverSession>(rt(), kFrame, *script);
-    ASSERT_TRUE(session->Boot()) << session->failure();
-  }
-
-  template <class F>
-  bool StepUntil(F cond, int maxFrames) {
-    for (int i = 0; i < maxFrames && !cond(); ++i)
-      if (!session->Step()) break;
-    return cond();
-  }
-
-  engine::LogCapture logs;
-  std::unique_ptr<DriverSession> session;
 };
 
 TEST_F(DeveloperToolsTest, TheMenuSwipeSequenceOpensThePanelOfTheRealGame) {

@@ -106,6 +106,38 @@ TEST_F(RunnerCommandTest, LeavingARunStopsItAndTheReturnShowsThePauseScreen) {
   EXPECT_EQ(left.out.find("[error]"), std::string::npos) << left.out;
 }
 
+// The display's pause button stops the run at once; the pause screen's resume brings the display
+// back, and the run stands still until its countdown has ended.
+TEST_F(RunnerCommandTest, ThePauseButtonStopsTheRunUntilTheResumeCountdownEnds) {
+  const std::string start = "0 wait-screen FrontUI\n+0 start\n3 press PauseButton\n";
+  const RunResult played = Run("--screens --script " + WriteScript(start + "6 press Resume\n12 quit\n"));
+  ASSERT_EQ(played.status, 0) << played.out;
+  // The countdown ends 3 / 1.75 s after the resume, at about 7.71 s.
+  const RunResult counting = Run("--script " + WriteScript(start + "6 press Resume\n7.6 quit\n", "counting.txt"));
+  ASSERT_EQ(counting.status, 0) << counting.out;
+  const RunResult paused = Run("--script " + WriteScript(start + "3.1 quit\n", "paused.txt"));
+  ASSERT_EQ(paused.status, 0) << paused.out;
+  // A new player's tutorial takes the runner back at its first barrier, soon after 8 s.
+  const RunResult moving = Run("--script " + WriteScript(start + "6 press Resume\n8.1 quit\n", "moving.txt"));
+  ASSERT_EQ(moving.status, 0) << moving.out;
+  auto distance = [](const std::string& out) {
+    const std::size_t at = out.find("run: running, distance ");
+    return at == std::string::npos ? -1 : std::stoi(out.substr(at + 23));
+  };
+  EXPECT_GT(distance(paused.out), 0) << paused.out;
+  EXPECT_EQ(distance(counting.out), distance(paused.out)) << counting.out;
+  EXPECT_GT(distance(moving.out), distance(counting.out)) << moving.out;
+  std::size_t at = 0;
+  for (const char* screen : {" s  screen FrontUI\n", " s  screen IngameUI\n", " s  screen PauseUI\n",
+                             " s  screen IngameUI\n"}) {
+    at = played.out.find(screen, at);
+    ASSERT_NE(at, std::string::npos) << screen << played.out;
+    ++at;
+  }
+  EXPECT_EQ(played.out.find(" s  screen ", at), std::string::npos) << played.out;
+  EXPECT_EQ(played.out.find("[error]"), std::string::npos) << played.out;
+}
+
 TEST_F(RunnerCommandTest, APressOrAWaitThatFailsEndsTheRunWithStatusOne) {
   struct Case {
     std::string script;

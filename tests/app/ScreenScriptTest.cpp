@@ -21,7 +21,7 @@
 #include "engine/ui/Events.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Widget.h"
-#include "support/RuntimeFixture.h"
+#include "support/SessionFixture.h"
 #include "ui/framework/MessageCenter.h"
 #include "ui/framework/UIScreenController.h"
 
@@ -58,28 +58,10 @@ class ScreenLog {
   std::FILE* file_;
 };
 
-class ScreenScriptTest : public testsupport::RuntimeTest {
+class ScreenScriptTest : public testsupport::SessionTest {
  protected:
-  void SetUp() override {
-    RuntimeTest::SetUp();
-    logs.Silence();
-  }
+  void Boot(const std::string& scriptText) { SessionTest::Boot(scriptText, {}, log.file()); }
 
-  void Boot(const std::string& scriptText) {
-    std::string error;
-    std::optional<Script> script = ParseScript(scriptText, kFrame, error);
-    ASSERT_TRUE(script) << error;
-    session = std::make_unique<DriverSession>(rt(), kFrame, *script);
-    session->SetScreenLog(log.file());
-    ASSERT_TRUE(session->Boot()) << session->failure();
-  }
-
-  template <class F>
-  bool StepUntil(F cond, int maxFrames) {
-    for (int i = 0; i < maxFrames && !cond(); ++i)
-      if (!session->Step()) break;
-    return cond();
-  }
   void RunToEnd(int maxFrames = 60 * 60) {
     for (int i = 0; i < maxFrames && session->Step(); ++i) {
     }
@@ -88,9 +70,7 @@ class ScreenScriptTest : public testsupport::RuntimeTest {
 
   static UIScreenController& Screens() { return *UIScreenController::Instance(); }
 
-  engine::LogCapture logs;
   ScreenLog log;
-  std::unique_ptr<DriverSession> session;
 };
 
 TEST_F(ScreenScriptTest, AScriptWaitsForTheMainMenuAndPressesItsEndlessStart) {

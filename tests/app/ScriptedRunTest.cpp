@@ -30,33 +30,13 @@
 #include "profile/GameDataInfo.h"
 #include "support/AllocationCounter.h"
 #include "ui/framework/UISliderInController.h"
-#include "support/RuntimeFixture.h"
+#include "support/SessionFixture.h"
 #include "ui/framework/UIScreenController.h"
 
 namespace {
 
-class ScriptedRunTest : public testsupport::RuntimeTest {
+class ScriptedRunTest : public testsupport::SessionTest {
  protected:
-  void SetUp() override {
-    RuntimeTest::SetUp();
-    logs.Silence();
-  }
-
-  void Boot(const std::string& scriptText, DriverSession::ContentRegistrar registrar = {}) {
-    std::string error;
-    std::optional<Script> script = ParseScript(scriptText, kFrame, error);
-    ASSERT_TRUE(script) << error;
-    session = std::make_unique<DriverSession>(rt(), kFrame, *script, nullptr, std::move(registrar));
-    ASSERT_TRUE(session->Boot()) << session->failure();
-  }
-
-  template <class F>
-  bool StepUntil(F cond, int maxFrames) {
-    for (int i = 0; i < maxFrames && !cond(); ++i)
-      if (!session->Step()) break;
-    return cond();
-  }
-
   static const std::string& TopScreen() { return UIScreenController::Instance()->GetTopScreenName(); }
   static Character& Runner() { return *Character::Instance(); }
   static engine::Vector3 RunnerAt() { return Character::Instance()->transform().position(); }
@@ -67,8 +47,6 @@ class ScriptedRunTest : public testsupport::RuntimeTest {
       if (e.level == engine::LogLevel::Error) ADD_FAILURE() << e.message;
   }
 
-  engine::LogCapture logs;
-  std::unique_ptr<DriverSession> session;
 };
 
 TEST_F(ScriptedRunTest, LaunchLoadsTheGameSceneBehindTheBarAndShowsTheMainMenu) {

@@ -14,7 +14,7 @@
 #include "engine/ui/Anchor.h"
 #include "engine/ui/Label.h"
 #include "presentation/SoundManager.h"
-#include "support/RuntimeFixture.h"
+#include "support/SessionFixture.h"
 #include "ui/framework/UIMessageHelper.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/framework/UISlideInViews.h"
@@ -36,30 +36,8 @@ constexpr const char* kTutorialRun =
     "+1.05 swipe right  # past the trains\n"
     "+4 quit\n";
 
-class SlideInBannerTest : public testsupport::RuntimeTest {
+class SlideInBannerTest : public testsupport::SessionTest {
  protected:
-  void SetUp() override {
-    RuntimeTest::SetUp();
-    logs.Silence();
-  }
-  void Boot(const std::string& scriptText) {
-    std::string error;
-    std::optional<Script> script = ParseScript(scriptText, kFrame, error);
-    ASSERT_TRUE(script) << error;
-    session = std::make_unique<DriverSession>(rt(), kFrame, *script);
-    ASSERT_TRUE(session->Boot()) << session->failure();
-  }
-  template <class F>
-  bool StepUntil(F cond, int maxFrames) {
-    for (int i = 0; i < maxFrames && !cond(); ++i)
-      if (!session->Step()) break;
-    return cond();
-  }
-  std::string FirstError() const {
-    for (const engine::LogEntry& e : logs.Entries())
-      if (e.level == engine::LogLevel::Error) return e.message;
-    return {};
-  }
   static UISliderInController& Banners() { return *UISliderInController::Instance(); }
   static UIScreenController& Screens() { return *UIScreenController::Instance(); }
   static bool FanfarePlays() {
@@ -68,8 +46,6 @@ class SlideInBannerTest : public testsupport::RuntimeTest {
     return false;
   }
 
-  engine::LogCapture logs;
-  std::unique_ptr<DriverSession> session;
 };
 
 TEST_F(SlideInBannerTest, ATaskDoneInARunSlidesItsBannerInBelowTheBannerAd) {

@@ -69,6 +69,8 @@ TEST_F(EndlessManagerTest, TheSaveMeIsOfferedWhileThePriceIsBelowFiveKeysAndTheP
     bool offered;
   };
   const Case cases[] = {{1, true, true}, {2, true, true}, {4, true, true}, {8, true, false}, {1, false, false}};
+  // No new best: a celebration left over one game over would hold the next run's offer behind it.
+  profile().highestScore(1000000);
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "price " << c.price << ", popup flag " << c.popupEnabled);
     profile().isSaveMePopupEnabled(c.popupEnabled);
@@ -127,6 +129,10 @@ TEST_F(EndlessManagerTest, ALostRunEndsWithItsCoinsBankedTheBestRaisedAndTheProf
   Crash();
   ASSERT_TRUE(StepUntil([this] { return game().IsInTopMenu.Value(); }, Frames(3)));
   EXPECT_TRUE(GameOverShown());
+  // The new best is celebrated first; the coins come in when the celebration closes.
+  EXPECT_EQ(screens->GetCurrentPopupName(), "CelebrationPopup");
+  EXPECT_EQ(profile().amountOfCoins(), 10);
+  screens->ClosePopup(nullptr);
   EXPECT_EQ(profile().amountOfCoins(), 50);
   EXPECT_EQ(profile().highestScore(), GameStats::RunTotal(stats.score, 40));
   EXPECT_GT(profile().highestScore(), 80);

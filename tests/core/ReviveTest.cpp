@@ -146,6 +146,8 @@ TEST_F(ReviveTest, AVideoRevivePaysNoKeysAndClosesOnlyTheSaveMePopup) {
 }
 
 TEST_F(ReviveTest, ASkipShowsTheGameOverScreenThenTheTopMenu) {
+  // No new best: a celebration left over one game over would hold the next run's offer behind it.
+  profile().highestScore(1000000);
   for (bool cancel : {true, false}) {
     SCOPED_TRACE(cancel ? "cancel button" : "clock ran out");
     profile().isSaveMePopupEnabled(true);
@@ -193,6 +195,8 @@ TEST_F(ReviveTest, AnInRunKeyPurchaseRevivesOnlyOnceTheKeysAreTaken) {
     int keys;
     bool revived;
   };
+  // No new best: a celebration left over one game over would hold the next run's offer behind it.
+  profile().highestScore(1000000);
   for (const Case& c : {Case{0, false}, Case{3, true}}) {
     SCOPED_TRACE(::testing::Message() << c.keys << " keys");
     profile().amountOfKeys(c.keys);

@@ -311,6 +311,10 @@ void UIScreenController::QueuePopupRightAfterCurrentActivePopup(const std::strin
 
 void UIScreenController::ClosePopup(engine::SceneObject* sender) { _RemovePopup(kNoName); }
 
+void UIScreenController::ClosePopup(const std::string& popupName) {
+  if (!popupName.empty()) _RemovePopup(popupName);
+}
+
 void UIScreenController::CloseAndPushPopup(engine::SceneObject* sender) {
   ClosePopup(sender);
   PushPopup(sender);

@@ -83,6 +83,8 @@ class UIScreenController : public engine::Component {
   void QueuePopupRightAfterCurrentActivePopup(const std::string& popupName);
   // Closes the head popup; the sender is not read.
   void ClosePopup(engine::SceneObject* sender);
+  // Closes the named popup wherever it stands in the queue; nothing when it is not there.
+  void ClosePopup(const std::string& popupName);
   void CloseAndPushPopup(engine::SceneObject* sender);
   void ClosePopupSwitchScreen(engine::SceneObject* sender);
   // "CelebrationPopup" showing or next: queued when nothing shows, pushed over what does.

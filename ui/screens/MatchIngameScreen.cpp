@@ -16,19 +16,31 @@
 #include "engine/ui/Bind.h"
 #include "engine/ui/Button.h"
 #include "profile/TasksManager.h"
+#include "services/QueltSdk.h"
 #include "ui/framework/UIScreenController.h"
+#include "ui/screens/RacePorgress.h"
 
 namespace {
 constexpr float kResumeCountdown = 3;
 // 99:59:999, the most the clock shows.
 constexpr float kLongestClock = 5999999;
+
+UIScreenController* Screens() { return UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr; }
+
+bool Notched() {
+  const UIScreenController* screens = Screens();
+  return screens && screens->curDeviceType == UIScreenController::DeviceType::iPhoneX;
+}
 }  // namespace
 
 void MatchIngameScreen::Init() {
   UIBaseScreen::Init();
   engine::ui::Binder parts(object());
-  parts.Get(timeLbl, "Time");
-  parts.Get(rankLbl, "Rank");
+  parts.Get(topLeft, "TopLeft");
+  parts.Get(topRight, "TopRight");
+  parts.Get(timeLbl, "TopRight/Time");
+  parts.Get(rankLbl, "TopLeft/Rank");
+  parts.Get(progress, "TopLeft/Progress");
   if (engine::ui::Button* sprint = parts.Get<engine::ui::Button>("EnergyButton")) {
     energyBtn.reset(&sprint->object());
     sprint->onClick.Add(this, &MatchIngameScreen::EnergyButtonClick);
@@ -41,12 +53,17 @@ void MatchIngameScreen::Init() {
     // Off until a return from the pause screen; its labels go with it.
     resume->setEnabled(false);
   }
+  GameStats::Instance().OnEnergyChanged.Add(this, &MatchIngameScreen::ChangeSlider);
+  const UIScreenController* screens = Screens();
+  const float banner = screens ? screens->bannerHeight : 0.0f;
+  for (engine::ui::Anchor* corner : {topLeft.get(), topRight.get()})
+    if (corner) corner->setPixelOffset({0, -banner});
 }
 
 void MatchIngameScreen::Show() {
   UIBaseScreen::Show();
   const Game* game = Game::Instance();
-  const UIScreenController* screens = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+  const UIScreenController* screens = Screens();
   const bool focused = !screens || screens->GameIsFocused;
   CountDownIngame* resume = countdown.get();
   // Back from the pause screen: the countdown lifts the pause.
@@ -56,6 +73,12 @@ void MatchIngameScreen::Show() {
     TasksManager::Instance().inRun(true);
   UpdateTimeLbl();
   UpdateRank();
+  if (!Notched()) QueltSdk::Instance().ShowBanner();
+}
+
+void MatchIngameScreen::Hide() {
+  UIBaseScreen::Hide();
+  if (!Notched()) QueltSdk::Instance().CloseBanner();
 }
 
 void MatchIngameScreen::OnFrame() {
@@ -89,7 +112,9 @@ void MatchIngameScreen::UpdateRank() {
   const RacePlayer* second = race ? race->Character2() : nullptr;
   const Character* runner = Character::Instance();
   if (!first || !second || !runner) return;
-  if (engine::ui::Label* label = rankLbl.get()) label->SetNumber(Place(runner->z, first->z, second->z));
+  const int place = Place(runner->z, first->z, second->z);
+  if (engine::ui::Label* label = rankLbl.get()) label->SetNumber(place);
+  if (RacePorgress* strip = progress.get()) strip->SetPos(runner->z, first->z, second->z, place);
 }
 
 void MatchIngameScreen::EnergyButtonClick() {

@@ -10,7 +10,9 @@
 #include "services/QueltSdk.h"
 #include "services/RewardAdId.h"
 #include "ui/framework/UIScreenController.h"
+#include "ui/framework/UISliderInController.h"
 #include "ui/screens/IngameScreen.h"
+#include "ui/screens/SaveMePopup.h"
 
 namespace {
 void TellButtonClicked() {
@@ -34,11 +36,16 @@ void SaveMeButton::OnClick() {
 
 void SaveMeButton::WatchVideoOnClick() {
   TellButtonClicked();
+  if (!UIScreenController::CheckNetwork()) {
+    if (UIScreenController* screens = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr)
+      screens->PushPopup("NoNetworkPopup");
+    return;
+  }
   QueltSdk& bridge = QueltSdk::Instance();
   if (bridge.HasRewardAd())
     bridge.ShowRewardAd(static_cast<int>(RewardAdId::SaveMe));
-  else
-    engine::Log::Warning("SaveMeButton: no rewarded video is loaded");
+  else if (UISliderInController* banners = UISliderInController::Instance())
+    banners->OnNetErrorPickedUp();
 }
 
 void SaveMeButton::ReviveGameSuc() {
@@ -48,9 +55,8 @@ void SaveMeButton::ReviveGameSuc() {
   else
     engine::Log::Warning("SaveMeManager: reviveInstance is null");
   SaveMeManager::IncrementNumberOfUsedKeys();
-  // The video's payout has closed the popup already; a popup queued behind it stays.
-  if (UIScreenController* screens = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr)
-    if (screens->GetCurrentPopupName() == "SaveMePopup") screens->ClosePopup(nullptr);
+  // By name: whatever else shows or waits in the queue stays.
+  SaveMePopup::Close();
   SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME = false;
   SaveMeManager::IS_PURCHASE_RUNNING_INGAME = false;
 }

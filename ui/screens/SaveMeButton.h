@@ -11,10 +11,12 @@ class SaveMeButton : public engine::Component {
  public:
   // The key button: pays the price when the profile holds it, then revives.
   void OnClick();
-  // The video button: a rewarded video with the save-me reward id; the game controller revives
-  // when it has been watched to its end.
+  // The video button: offline it opens "NoNetworkPopup"; with a video loaded it asks for the
+  // save-me video, whose finish the game controller pays with the revive; without one the
+  // net-error banner comes.
   void WatchVideoOnClick();
-  // The keys were paid or the video finished: the runner is revived and the price doubles.
+  // The keys were paid or the video finished: the runner is revived, the price doubles and the
+  // save-me popup closes.
   static void ReviveGameSuc();
   // Writes the keys the next save-me costs into the price label.
   void ShowPrice();

@@ -48,6 +48,14 @@ void PickupParticles::SetCoinStairway(int step) {
 void PickupParticles::OnEnabled() {
   if (subscribed) return;
   subscribed = true;
+  // The pops' colour entries are made now, so that a first pop late in a run allocates nothing.
+  for (const EffectDetails* details : {&coinEffect, &powerupEffect}) {
+    engine::SceneObject* mesh = details->target.get();
+    engine::Renderer* renderer = mesh ? mesh->GetComponent<engine::Renderer>() : nullptr;
+    if (renderer)
+      if (const auto& material = renderer->sharedMaterial())
+        if (!material->colors().Has(kMainColor)) material->SetColor(kMainColor, engine::Color::White());
+  }
   if (!flypack) flypack.reset(Flypack::Instance());
   if (Flypack* jetpack = flypack.get()) jetpack->OnStop.Add(this, &PickupParticles::OnFlypackStop);
 }

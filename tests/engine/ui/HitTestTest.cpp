@@ -88,6 +88,27 @@ TEST_F(UiHitTest, AnAreaThatCannotBeTouchedLetsThePressReachWhatIsBelow) {
   }
 }
 
+// Switched off and on again, an area takes touches and its widget is drawn again, whichever place
+// it had in the toolkit's lists (the last one counted among them).
+TEST_F(UiHitTest, AnAreaSwitchedOffAndOnAgainTakesTouchesAgain) {
+  Widget& first = MakeWidget("first", -200, 0, 100, 100);
+  Widget& last = MakeWidget("last", 200, 0, 100, 100);
+  const std::size_t widgets = ui().widgetCount();
+  for (Widget* widget : {&last, &first, &last}) {
+    SCOPED_TRACE(widget->object().name());
+    const Vector2 at = At(widget->transform().localPosition().x, 0);
+    TouchArea& area = *widget->GetComponent<TouchArea>();
+    area.setEnabled(false);
+    EXPECT_EQ(Hit(at), nullptr);
+    area.setEnabled(true);
+    EXPECT_EQ(Hit(at), &widget->object());
+    widget->setEnabled(false);
+    EXPECT_EQ(ui().widgetCount(), widgets - 1);
+    widget->setEnabled(true);
+    EXPECT_EQ(ui().widgetCount(), widgets);
+  }
+}
+
 TEST_F(UiHitTest, ClippingPanelStopsTouchesOutsideItsWindow) {
   Widget& background = MakeWidget("background", 0, 0, 700, 1200, 0);
   Panel& list = MakePanel("list", 1, 100, 0);

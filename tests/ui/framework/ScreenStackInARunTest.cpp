@@ -148,7 +148,7 @@ TEST_F(ScreenStackInARunTest, TheRunGoesOnAfterTheResumeButtonsCountdown) {
   EXPECT_EQ(Top(), "IngameUI");
   EXPECT_EQ(screens->screenStack(), (Names{"IngameUI"}));
   EXPECT_TRUE(Hud()->IsCountingDown());
-  ASSERT_TRUE(StepUntil([this] { return engine::Time::timeScale() == 1; }, Frames(3)));
+  ASSERT_TRUE(StepUntil([] { return engine::Time::timeScale() == 1; }, Frames(3)));
   Step(30);
   EXPECT_GT(RunnerPosition().z, z + 1);
 }
@@ -169,7 +169,7 @@ TEST_F(ScreenStackInARunTest, ThePauseScreenOpensOnlyOverALiveRun) {
 // switched off, so the tap is not half of a double tap.
 TEST_F(ScreenStackInARunTest, ThePauseButtonMarksItsTapAndOpensThePauseScreen) {
   Live();
-  engine::SceneObject* pause = Hud()->object().FindChild("PauseButton");
+  engine::SceneObject* pause = Hud()->pauseButton.get();
   ASSERT_NE(pause, nullptr);
   UIButtonChangeScreen* button = pause->GetComponent<UIButtonChangeScreen>();
   ASSERT_NE(button, nullptr);
@@ -239,6 +239,8 @@ TEST_F(ScreenStackInARunTest, TheGameOverShowsThePendingCelebrationsFirst) {
     SCOPED_TRACE(pending ? "celebrations pending" : "none pending");
     TearDown();
     SetUp();
+    // No new best: this run's game over queues no celebration of its own.
+    profile().highestScore(1000000);
     if (pending) {
       CelebrationReward reward;
       reward.CelebrationRewardOrigin = CelebrationRewardOrigin::CharacterUnlock;

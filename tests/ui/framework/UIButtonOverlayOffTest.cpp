@@ -114,24 +114,24 @@ TEST_F(OverlayButtonTest, ThePressFadesTakeTheirDuration) {
 struct StateRow {
   const char* what;
   Type type;
-  void (UIButtonOverlayOff::*state)();
+  void (*state)(UIButtonOverlayOff&);
   const char* fill;
   bool touchable;
 };
 
 TEST_F(OverlayButtonTest, TheStatesPaintTheFillAndTakeOrGiveBackTouches) {
   const std::vector<StateRow> rows = {
-      {"unavailable", Type::Primary, &UIButtonOverlayOff::GoToNotAvailableState, "(118, 118, 118, 255)", false},
-      {"selected", Type::Primary, &UIButtonOverlayOff::GoToSelectedState, "(54, 137, 190, 255)", false},
-      {"selected footer", Type::Footer_shop, &UIButtonOverlayOff::GoToSelectedState, "(255, 174, 0, 255)", false},
-      {"normal", Type::Tertiary, &UIButtonOverlayOff::GoToNormalState, "(54, 137, 190, 255)", true},
-      {"custom unavailable keeps its fill", Type::Custom, &UIButtonOverlayOff::GoToNotAvailableState,
+      {"unavailable", Type::Primary, [](UIButtonOverlayOff& b) { b.GoToNotAvailableState(); }, "(118, 118, 118, 255)", false},
+      {"selected", Type::Primary, [](UIButtonOverlayOff& b) { b.GoToSelectedState(); }, "(54, 137, 190, 255)", false},
+      {"selected footer", Type::Footer_shop, [](UIButtonOverlayOff& b) { b.GoToSelectedState(); }, "(255, 174, 0, 255)", false},
+      {"normal", Type::Tertiary, [](UIButtonOverlayOff& b) { b.GoToNormalState(); }, "(54, 137, 190, 255)", true},
+      {"custom unavailable keeps its fill", Type::Custom, [](UIButtonOverlayOff& b) { b.GoToNotAvailableState(); },
        "(20, 200, 100, 255)", false},
   };
   for (const StateRow& row : rows) {
     SCOPED_TRACE(row.what);
     Make(row.type);
-    (button->*row.state)();
+    row.state(*button);
     EXPECT_EQ(Fill(), row.fill);
     EXPECT_EQ(touch->enabled(), row.touchable);
     button->GoToNormalState();

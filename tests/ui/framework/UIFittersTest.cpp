@@ -108,7 +108,7 @@ TEST_F(UIFittersTest, APanelLandsOnWholeUnitsHalvesToTheEvenNeighbour) {
   panel.setBaseClipRegion({11.5f, -0.5f, 300.4f, 199.6f});
   Step();
   EXPECT_EQ(o.transform().localPosition(), engine::Vector3(10, 10, 0.25f));
-  EXPECT_EQ(panel.baseClipRegion(), engine::Vector4(12, -0, 300, 200));
+  EXPECT_EQ(panel.baseClipRegion(), (engine::Vector4{12, -0, 300, 200}));
 }
 
 TEST_F(UIFittersTest, TheSplashTakesItsProportionsOnceOrWhenAsked) {

@@ -28,6 +28,7 @@ constexpr const char* kGameOver = kGameOverScreen;
 constexpr const char* kSaveMePopup = "SaveMePopup";
 constexpr const char* kCelebrationPopup = "CelebrationPopup";
 constexpr const char* kKeysButton = "UseKeysBtn";
+constexpr const char* kVideoButton = "WatchVideoBtn";
 constexpr const char* kCancelButton = "CancelBtn";
 
 // The speed a run starts at: the lapses grow from here.
@@ -219,6 +220,12 @@ void Autoplayer::FinishRun() {
   std::fflush(out_);
 }
 
+// The popup shows its video button only when a video is loaded and the price allows one.
+bool Autoplayer::VideoOffered(const UIBaseScreen& popup) {
+  const engine::SceneObject* button = popup.object().FindDescendant(kVideoButton);
+  return button && button->activeInHierarchy();
+}
+
 void Autoplayer::AnswerSaveMe(UIScreenController& screens, float now) {
   UIBaseScreen* popup = screens.GetCurrentPopupName() == kSaveMePopup ? screens.GetScreenFromCache(kSaveMePopup) : nullptr;
   if (!popup || !popup->object().activeInHierarchy()) {
@@ -228,21 +235,29 @@ void Autoplayer::AnswerSaveMe(UIScreenController& screens, float now) {
   if (offerSeenAt_ < 0) {
     offerSeenAt_ = now;
     // Keys the player owns, against the price on the button.
-    offerTaken_ = options_.saveMe == SaveMeChoice::Keys &&
-                  GameDataInfo::Instance().amountOfKeys() >= SaveMeManager::GetNumberOfKeysToSaveMe();
+    offerTaken_ = (options_.saveMe == SaveMeChoice::Keys &&
+                   GameDataInfo::Instance().amountOfKeys() >= SaveMeManager::GetNumberOfKeysToSaveMe()) ||
+                  (options_.saveMe == SaveMeChoice::Video && VideoOffered(*popup));
     actAt_ = now + std::max(options_.skill.screenPause * (1 + Uniform(0.25f)), offerTaken_ ? 0.0f : kCancelWait);
     return;
   }
-  const char* button = offerTaken_ ? kKeysButton : kCancelButton;
+  const bool video = offerTaken_ && options_.saveMe == SaveMeChoice::Video;
+  const char* button = !offerTaken_ ? kCancelButton : video ? kVideoButton : kKeysButton;
   if (offerPressedAt_ >= 0) {
-    if (now - offerPressedAt_ > kPopupAnswerTimeout)
-      Fault(std::string("the save-me popup stayed open ") + std::to_string(static_cast<int>(kPopupAnswerTimeout)) +
+    const float timeout = video ? kVideoAnswerTimeout : kPopupAnswerTimeout;
+    if (now - offerPressedAt_ > timeout)
+      Fault(std::string("the save-me popup stayed open ") + std::to_string(static_cast<int>(timeout)) +
             " s after its \"" + button + "\" was pressed");
     return;
   }
   if (now < actAt_) return;
   engine::SceneObject* found = popup->object().FindDescendant(button);
-  if (offerTaken_) {
+  if (video) {
+    SaveMeButton* watch = found ? found->GetComponent<SaveMeButton>() : nullptr;
+    if (!watch) return Fault(std::string("the save-me popup has no video button \"") + button + "\"");
+    watch->WatchVideoOnClick();
+    ++current_.saveMes;
+  } else if (offerTaken_) {
     SaveMeButton* keys = found ? found->GetComponent<SaveMeButton>() : nullptr;
     if (!keys) return Fault(std::string("the save-me popup has no key button \"") + button + "\"");
     keys->OnClick();

@@ -13,10 +13,12 @@
 
 class DriverSession;
 class Game;
+class UIBaseScreen;
 class UIScreenController;
 
-// What the bot does with the save-me offer: gives the run up, or pays its keys when it has them.
-enum class SaveMeChoice : std::uint8_t { Never, Keys };
+// What the bot does with the save-me offer: gives the run up, pays its keys when it has them, or
+// watches the offer's video when the popup offers one (else gives the run up).
+enum class SaveMeChoice : std::uint8_t { Never, Keys, Video };
 
 // How well the bot plays: a human's delay, look-ahead and errors.
 struct AutoplaySkill {
@@ -92,6 +94,8 @@ class Autoplayer {
   static constexpr float kDieTimeout = 30;
   static constexpr float kStandStillTimeout = 5;
   static constexpr float kPopupAnswerTimeout = 3;
+  // A video plays for some seconds before its end saves the run.
+  static constexpr float kVideoAnswerTimeout = 15;
 
  private:
   enum class Stage : std::uint8_t { Menu, Starting, Playing };
@@ -113,6 +117,7 @@ class Autoplayer {
   void InRun(std::int64_t frame, Game& game, UIScreenController& screens, float now);
   void FinishRun();
   void AnswerSaveMe(UIScreenController& screens, float now);
+  static bool VideoOffered(const UIBaseScreen& popup);
   void Drive(std::int64_t frame, Game& game);
   struct LaneChoice {
     int lane;

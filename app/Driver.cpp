@@ -12,6 +12,8 @@
 #include <string_view>
 
 #include "app/ProfileDump.h"
+#include "app/SoundLog.h"
+#include "engine/Ads.h"
 #include "engine/Runtime.h"
 
 namespace {
@@ -67,15 +69,22 @@ std::string DriverUsage() {
              "  --autoplay      a bot plays: reads the track ahead, swipes, starts the next run after a game over\n"
              "                  (the default when no script and no bound are given: 60 s of it)\n"
              "  --runs N        autoplay N runs to their game over, then stop (N at least 1; no 60 s default)\n"
-             "  --save-me WHAT  autoplay's answer to the save-me offer: never (default) or keys (pays the\n"
-             "                  price when the profile holds it)\n"
+             "  --save-me WHAT  autoplay's answer to the save-me offer: never (default), keys (pays the\n"
+             "                  price when the profile holds it) or video (watches the offer's video when one is\n"
+             "                  offered; see --ads)\n"
+             "  --ads WHAT      the advert plugin: none (default: no advert is ever ready, a video ask shows the\n"
+             "                  network-error banner) or fake (videos are ready and end after 3 simulated seconds)\n"
              "  --race          every start is a race against two stand-in opponents on the race track,\n"
              "                  to its finish and the race's result screen (with autoplay or a script)\n"
              "  --data-dir D    keep the save files and preferences in D\n"
+             "  --leaderboard URL  the weekly leaderboard service (http:// or https://); command C goes to\n"
+             "                  URL/C. None is bundled: without one every leaderboard request fails\n"
              "  --frame-time T  seconds per frame, 0.0001 to 1 (default 1/60)\n"
              "  --seed N        random seed, 0 to 2^64 - 1 (default 12345)\n"
              "  --screens       print a line each time the top screen or popup changes\n"
              "  --ui-dump       print the top screen's (or popup's) widget tree at the end\n"
+             "  --sounds        print a line per sound played at the end: sound NAME COUNT (music and\n"
+             "                  jingles included)\n"
              "  --dump-profile  print the saved profile as JSON and exit (writes nothing)\n"
              "  --help          this text\n") +
          ScriptFormatHelp() +
@@ -132,6 +141,8 @@ std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::stri
       o.screens = true;
     } else if (a == "--ui-dump") {
       o.uiDump = true;
+    } else if (a == "--sounds") {
+      o.sounds = true;
     } else if (a == "--race") {
       o.race = true;
     } else if (a == "--autoplay") {
@@ -151,15 +162,33 @@ std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::stri
         o.saveMe = SaveMeChoice::Never;
       } else if (v == "keys") {
         o.saveMe = SaveMeChoice::Keys;
+      } else if (v == "video") {
+        o.saveMe = SaveMeChoice::Video;
       } else {
-        error = "--save-me takes never or keys, not '" + std::string(v) + "'";
+        error = "--save-me takes never, keys or video, not '" + std::string(v) + "'";
         return std::nullopt;
       }
       o.autoplay = true;
+    } else if (a == "--ads") {
+      if (!value(v)) return std::nullopt;
+      if (v != "none" && v != "fake") {
+        error = "--ads takes none or fake, not '" + std::string(v) + "'";
+        return std::nullopt;
+      }
+      o.ads = std::string(v);
     } else if (a == "--script") {
       if (!value(v)) return std::nullopt;
       if (v.empty()) { error = "--script needs a file"; return std::nullopt; }
       o.scriptPath = std::string(v);
+    } else if (a == "--leaderboard") {
+      if (!value(v)) return std::nullopt;
+      const std::size_t scheme = v.starts_with("https://") ? 8 : v.starts_with("http://") ? 7 : 0;
+      if (scheme == 0 || v.size() <= scheme ||
+          v.find_first_of(" \t\r\n?#") != std::string_view::npos) {
+        error = "--leaderboard takes an http:// or https:// address without query, not '" + std::string(v) + "'";
+        return std::nullopt;
+      }
+      o.leaderboardUrl = std::string(v);
     } else if (a == "--data-dir") {
       if (!value(v)) return std::nullopt;
       if (v.empty()) { error = "--data-dir needs a folder"; return std::nullopt; }
@@ -212,6 +241,8 @@ int RunDriver(int argc, char** argv) {
   ro.seed = o.seed;
   ro.dataDir = o.dataDir;
   engine::Runtime runtime(ro);
+  if (!o.leaderboardUrl.empty()) runtime.SetSetting("LeaderboardUrl", o.leaderboardUrl);
+  runtime.SetSetting(engine::ads_settings::Plugin, o.ads);
   DriverSession session(runtime, o.frameTime, std::move(script), stdout);
   session.SetRace(o.race);
   if (o.screens) session.SetScreenLog(stdout);
@@ -235,6 +266,7 @@ int RunDriver(int argc, char** argv) {
     runtime.Quit();
     session.CheckProfileSaved();
     session.PrintSummary(stdout);
+    if (o.sounds) PrintPlayedSounds(stdout);
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   std::printf("frames %lld, simulated %.3f s, wall %.3f s\n", static_cast<long long>(session.frames()),

@@ -28,6 +28,8 @@ struct DriverOptions {
   std::optional<std::int64_t> frames;
   std::optional<double> seconds;
   std::string dataDir;
+  // The leaderboard service's base address (the setting "LeaderboardUrl"); empty: none.
+  std::string leaderboardUrl;
   double frameTime = 1.0 / 60.0;
   std::uint64_t seed = 12345;
   bool help = false;
@@ -37,11 +39,15 @@ struct DriverOptions {
   bool autoplay = false;
   int runs = 0;
   SaveMeChoice saveMe = SaveMeChoice::Never;
+  // The advert plugin: "none" (never ready) or "fake".
+  std::string ads = "none";
   // Every start is a race against the stand-in match's two opponents.
   bool race = false;
   // A line per change of the top screen or popup, and the top one's widget tree at the end.
   bool screens = false;
   bool uiDump = false;
+  // A line per sound played, `sound NAME COUNT`, at the end.
+  bool sounds = false;
 };
 
 // Parses the command line; on a bad option returns none and fills `error`.

@@ -8,7 +8,9 @@
 #include "content/GuardContent.h"
 #include "content/PickupContent.h"
 #include "content/RaceContent.h"
+#include "content/RunnerEffectsContent.h"
 #include "content/SceneryContent.h"
+#include "content/ThemeContent.h"
 #include "content/TrackContent.h"
 #include "content/TrafficContent.h"
 #include "core/Character.h"
@@ -45,6 +47,7 @@
 #include "presentation/InitAssets.h"
 #include "presentation/SoundManager.h"
 #include "presentation/TopMenuAnimations.h"
+#include "services/adsdemo.h"
 #include "ui/framework/MessageCenter.h"
 #include "ui/framework/UIPosScalesAndAtlas.h"
 #include "ui/framework/UIScreenController.h"
@@ -58,6 +61,8 @@
 #include "world/powerups/Helmet.h"
 #include "world/powerups/LongMagnet.h"
 #include "world/powerups/SpringJump.h"
+#include "services/OxaCloud.h"
+#include "services/TopRunManager.h"
 
 namespace {
 
@@ -108,7 +113,7 @@ void BuildRunner(const RunnerClipLengths& clips, GameScene& scene) {
   runner.AddComponent<CharacterStats>();
   CharacterRendering& rendering = runner.AddComponent<CharacterRendering>();
   rendering.characterModelPrefab = kRunnerModelTemplate;
-  SetRunnerClips(rendering, clips);
+  SetPlayerRunnerClips(rendering, clips);
 
   // The stars over a stumbling runner's head; the renderer moves them under the model's head.
   SceneObject& stars = SceneObject::Create("StumbleStars", &runner);
@@ -143,6 +148,7 @@ void BuildCameraRig(const RunnerClipLengths& clips, GameScene& scene) {
   cameraObject.AddComponent<engine::AudioListener>();
   scene.chase = &cameraObject.AddComponent<CharacterCamera>();
   cameraObject.AddComponent<TakeScreenshot>();
+  BuildSpeedStripes(cameraObject);
   // The tutorial's hint arrow waits, switched off, before the camera.
   SceneObject& arrow = SceneObject::Create("Arrow", &cameraObject);
   auto& arrowRenderer = arrow.AddComponent<engine::MeshRenderer>();
@@ -205,31 +211,6 @@ void BuildPowerups(GameScene& scene) {
   SceneObject::Create("CoinMagnet", &powerups).AddComponent<CoinMagnet>().powerDownSound = sound("MagnetPowerDown", 1);
   SceneObject::Create("DoubleScore", &powerups).AddComponent<DoubleScore>().powerDownSound = sound("ScorePowerDown", 1);
   SceneObject::Create("DoubleCoins", &powerups).AddComponent<DoubleCoins>().powerdown = sound("CoinsPowerDown", 1);
-}
-
-void BuildSoundManager(GameScene& scene) {
-  SceneObject& holder = SceneObject::Create("SoundManager");
-  scene.sound = &holder.AddComponent<SoundManager>();
-  auto player = [&holder]<class Loop>(const char* name, bool loop, float seconds) -> Loop& {
-    SceneObject& child = SceneObject::Create(name, &holder);
-    engine::AudioSource& source = child.AddComponent<engine::AudioSource>();
-    source.setPlayOnCreation(false);
-    source.setLoop(loop);
-    source.setClip(engine::AudioClip::Create(name, seconds));
-    return child.AddComponent<Loop>();
-  };
-  player.operator()<FlybackLoop>("FlybackLoop", true, 30);
-  player.operator()<MagnetLoop>("MagnetLoop", true, 30);
-  player.operator()<ReviveLoop>("ReviveLoop", false, 3);
-  player.operator()<UnlockSound>("UnlockSound", false, 2);
-  player.operator()<ChestOpenSound>("ChestOpenSound", false, 2);
-  player.operator()<ChestShowSound>("ChestShowSound", false, 2);
-  StartSound& start = player.operator()<StartSound>("StartSound", false, 2);
-  start.endlessClip = engine::AudioClip::Create("StartEndless", 2);
-  start.raceClip = engine::AudioClip::Create("StartRace", 2);
-  IngameLoop& music = player.operator()<IngameLoop>("IngameLoop", true, 60);
-  music.endlessClip = engine::AudioClip::Create("MusicEndless", 60);
-  music.raceClip = engine::AudioClip::Create("MusicRace", 60);
 }
 
 namespace {
@@ -312,6 +293,7 @@ GameScene BuildGameScene(const GameSceneOptions& options) {
   NameGameLayers();
   engine::Runtime& runtime = engine::Runtime::Current();
   RegisterRunnerModel(runtime.resources, options.clips);
+  RegisterRunnerEffects(runtime.resources);
   RegisterRacePlayerTemplate(runtime.resources, options.clips);
   RegisterPickupContent(runtime.resources);
   RegisterTrafficContent(runtime.resources);
@@ -319,7 +301,12 @@ GameScene BuildGameScene(const GameSceneOptions& options) {
   engine::World& world = runtime.world;
   world.BeginBatch();
   // The launch comes first: the tables and the profile stand before anything of the run hears of itself.
-  if (options.withLaunch) Root<GlobalInit>("GlobalInit");
+  if (options.withLaunch) {
+    Root<GlobalInit>("GlobalInit");
+    // Opened on its own the game scene brings the ad manager; after the start scene it is a
+    // second one, which leaves the first in charge.
+    Root<adsdemo>("AdsManager");
+  }
   scene.game = &Root<Game>("Game");
   scene.speeds = &Root<SpeedManager>("SpeedManager");
   BuildRunner(options.clips, scene);
@@ -333,8 +320,16 @@ GameScene BuildGameScene(const GameSceneOptions& options) {
   scene.game->carSpawners.assign(street.roads.begin(), street.roads.end());
   scene.guard = &BuildGuard(&scene.runner->object());
   if (options.withSoundManager) BuildSoundManager(scene);
-  if (options.withTheme) ApplyEnvironmentLook(Root<InitAssets>("ThemeAssets"));
+  if (options.withTheme) {
+    InitAssets& theme = Root<InitAssets>("ThemeAssets");
+    ApplyEnvironmentLook(theme);
+    SetThemeMaterials(theme);
+  }
   BuildBackgroundScenery(scene);
+  BuildHelmetPreviews();
+  // With a leaderboard service configured, the game registers and learns the player's name there
+  // from the start; without one the board's first use makes the manager.
+  if (!runtime.Setting(std::string(OxaCloud::UrlSetting)).empty()) Root<TopRunManager>("TopRunManager");
   if (options.withUiConstants) Root<UIPosScalesAndAtlas>("UIConstants");
   if (options.withScreens) {
     BuildScreenRoot(scene);

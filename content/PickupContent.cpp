@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "content/BoardContent.h"
 #include "content/GameLayers.h"
+#include "content/ThemeContent.h"
 #include "content/TrackContent.h"
 #include "content/TrackPieceBuilder.h"
 #include "core/Character.h"
@@ -19,6 +21,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "presentation/Glow.h"
+#include "presentation/InitAssets.h"
 #include "world/SpawnObject.h"
 #include "world/SpawnUpgrade.h"
 #include "world/TrackObject.h"
@@ -57,8 +60,11 @@ engine::MeshRenderer& Mesh(SceneObject& parent, std::string name, const Vector3&
 }
 
 // The glow behind a pickup; hidden until the pickup shows.
-Glow& GlowOf(SceneObject& parent, const Vector3& centre, const Vector3& size) {
+// The coin's glow is the theme's gold glow, a power-up's its can glow.
+Glow& GlowOf(SceneObject& parent, const Vector3& centre, const Vector3& size,
+             std::shared_ptr<engine::Material> look = ThemeGlowCan()) {
   engine::MeshRenderer& mesh = Mesh(parent, "Glow", centre, size, "PickupGlow", false);
+  mesh.setSharedMaterial(std::move(look));
   Glow& glow = mesh.object().AddComponent<Glow>();
   glow.meshRenderer.reset(&mesh);
   glow.setEnabled(false);
@@ -76,7 +82,9 @@ void BuildCoin(SceneObject& root) {
   SceneObject& pivot = SceneObject::Create("Pivot", &root);
   engine::MeshRenderer& single = Mesh(pivot, "Gold", {0, 4, 0}, {4, 4, 1}, "Coin");
   engine::MeshRenderer& doubled = Mesh(pivot, "DoubleGold", {0, 4, 0}, {4, 4, 1}, "DoubleCoin", false);
-  Glow& glow = GlowOf(root, {0, 4, -1}, {7, 7, 1});
+  single.setSharedMaterial(ThemeCoin());
+  Glow& glow = GlowOf(root, {0, 4, -1}, {7, 7, 1}, ThemeGlowGold());
+  root.AddComponent<InitMaterials>();
   Coin& coin = root.AddComponent<Coin>();
   coin.pickupCollider.reset(&trigger);
   coin.meshRenderer.reset(&single);
@@ -99,6 +107,7 @@ P& BuildPickup(SceneObject& o, const std::string& look, float lift) {
   engine::MeshRenderer& model = Mesh(o, "Model", {0, lift, 0}, kModelSize, look, false);
   model.object().AddComponent<VisibleObject>();
   Glow& glow = GlowOf(o, {0, lift, -1}, kGlowSize);
+  if (!o.GetComponent<InitMaterials>()) o.AddComponent<InitMaterials>();
   P& pickup = o.AddComponent<P>();
   pickup.pickupCollider.reset(&trigger);
   pickup.meshRenderer.reset(&model);
@@ -173,12 +182,16 @@ std::string BoardTemplate(Helmets::HelmType type) {
   return std::string(kHelmetTemplateFolder) + "helm_" + std::string(Helmets::HelmTypeNames().NameOf(type));
 }
 
-void BuildBoard(SceneObject& root) { Mesh(root, "Board", {0, 0.5f, 2}, {8, 1, 14}, "Board"); }
+void BuildBoard(SceneObject& root, Helmets::HelmType type) {
+  Mesh(root, "Board", {0, 0.5f, 2}, {8, 1, 14}, "Board");
+  AddBoardAnimations(root, type);
+}
 
 void RegisterPowerupTemplates(engine::ResourceStore& resources) {
   resources.RegisterTemplate(kHeadstartRowTemplate, BuildHeadstartRow);
   resources.RegisterTemplate(kSpringJumpEndPickupTemplate, BuildSpringJumpEndPickup);
-  for (const Board& board : kBoards) resources.RegisterTemplate(BoardTemplate(board.type), BuildBoard);
+  for (const Board& board : kBoards)
+    resources.RegisterTemplate(BoardTemplate(board.type), [type = board.type](SceneObject& root) { BuildBoard(root, type); });
 }
 
 // ---- The runner's parts ----

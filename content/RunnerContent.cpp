@@ -1,12 +1,15 @@
 // The scene contract: the runner model's template and the runner's and camera rig's clips.
 #include "content/RunnerContent.h"
 
+#include "content/OutfitContent.h"
 #include "engine/Animation.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "presentation/CharacterModel.h"
+#include "presentation/CharacterRendering.h"
 #include "presentation/RacePlayerRendering.h"
+#include "presentation/TopMenuAnimations.h"
 
 namespace {
 
@@ -39,7 +42,10 @@ T& Part(SceneObject& parent, const char* name) {
 void BuildRunnerModel(SceneObject& root, const RunnerClipLengths& clips) {
   engine::Animation& animation = root.AddComponent<engine::Animation>();
   animation.AddClip(Clip(kIntroTurnClip, clips.introTurn));
-  animation.AddClip(Clip(kMenuStartClip, clips.menuStart));
+  // The menu idle's start clip hands over to the random rummages when it ends.
+  auto menuStart = Clip(kMenuStartClip, clips.menuStart);
+  menuStart->AddEvent(engine::AnimationEvent(clips.menuStart, TopMenuAnimations::PlayEvent));
+  animation.AddClip(menuStart);
   for (const char* name : kHitClips) animation.AddClip(Clip(name, clips.hit, WrapMode::ClampForever));
   animation.AddClip(Clip(kFallWaterClip, clips.fallWater, WrapMode::ClampForever));
   animation.AddClip(Clip(kStumbleDeathClip, clips.hit, WrapMode::ClampForever));
@@ -47,7 +53,6 @@ void BuildRunnerModel(SceneObject& root, const RunnerClipLengths& clips) {
 
   CharacterModel& model = root.AddComponent<CharacterModel>();
   model.characterAnimation.reset(&animation);
-  model.currentRender.reset(&Part<engine::SkinnedMeshRenderer>(root, "Body"));
 
   SceneObject& bip = SceneObject::Create("Bip", &root);
   bip.transform().setLocalPosition({0, 5, 0});
@@ -81,6 +86,8 @@ void BuildRunnerModel(SceneObject& root, const RunnerClipLengths& clips) {
   SceneObject& focus = SceneObject::Create("Focus", &root);
   focus.transform().setLocalPosition({0, 5, 0});
   model.focus.reset(&focus);
+  // The body in use comes from dressing.
+  BuildOutfitSets(root, model);
 }
 
 // A curve through the keys, with smooth tangents.
@@ -122,6 +129,20 @@ void SetRunnerClips(RacePlayerRendering& rendering, const RunnerClipLengths& cli
   lists.stumbleRightSide = {Clip(kStumbleClips[2], clips.stumble)};
   lists.stumbleLeftCorner = {Clip(kStumbleClips[3], clips.stumble)};
   lists.stumbleRightCorner = {Clip(kStumbleClips[4], clips.stumble)};
+}
+
+void SetPlayerRunnerClips(CharacterRendering& rendering, const RunnerClipLengths& clips) {
+  SetRunnerClips(rendering, clips);
+  CharacterRendering::JetpackClips& jetpack = rendering.jetpackAnimations;
+  jetpack.run = {Clip("flypack_run", clips.run, WrapMode::Loop)};
+  jetpack.dodgeLeft = {Clip("flypack_dodgeLeft", clips.dodge)};
+  jetpack.dodgeRight = {Clip("flypack_dodgeRight", clips.dodge)};
+  CharacterRendering::PogostickClips& shoes = rendering.pogostickClips;
+  shoes.run = {Clip("pogostick_run", clips.run, WrapMode::Loop)};
+  shoes.hangtime = {Clip("pogostick_hangtime", clips.hangtime, WrapMode::Loop)};
+  shoes.dodgeLeft = {Clip("pogostick_dodgeLeft", clips.dodge)};
+  shoes.dodgeRight = {Clip("pogostick_dodgeRight", clips.dodge)};
+  rendering.characterRenderingEffectsPrefab = kRunnerEffectsTemplate;
 }
 
 std::vector<std::shared_ptr<engine::AnimationClip>> MenuRummageClips(const RunnerClipLengths& clips) {

@@ -9,6 +9,7 @@ namespace engine {
 class AnimationClip;
 class ResourceStore;
 }  // namespace engine
+class CharacterRendering;
 class RacePlayerRendering;
 
 // Clip lengths in seconds. The roll lasts as long as its clip; the intro's camera pan lasts as
@@ -38,6 +39,11 @@ void RegisterRunnerModel(engine::ResourceStore& resources, const RunnerClipLengt
 
 // The renderer's clip lists for running, jumping, rolling, dodging, hits and stumbles.
 void SetRunnerClips(RacePlayerRendering& rendering, const RunnerClipLengths& clips);
+
+// The player's renderer: the runner's clip lists, the jet-pack and spring-shoe clip sets and the
+// runner effects' template.
+void SetPlayerRunnerClips(CharacterRendering& rendering, const RunnerClipLengths& clips);
+inline constexpr const char* kRunnerEffectsTemplate = "Prefabs/Characters/CharacterRenderingEffects";
 
 // The menu idle's random rummages.
 std::vector<std::shared_ptr<engine::AnimationClip>> MenuRummageClips(const RunnerClipLengths& clips);

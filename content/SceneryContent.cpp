@@ -24,6 +24,7 @@ constexpr Color kSkyBottom{0.86f, 0.92f, 0.97f, 1};
 constexpr Color kSilhouette{0.56f, 0.66f, 0.78f, 1};
 constexpr float kGradientOffset = 0.25f;
 constexpr Color kGlowGold{1, 0.82f, 0.28f, 1};
+constexpr Color kGlowCan{0.45f, 0.95f, 0.55f, 1};
 constexpr float kGlowFalloff = 200;
 
 // The band reaches well past the track's sides, so an element comes in and goes out unseen.
@@ -49,6 +50,8 @@ void ApplyEnvironmentLook(InitAssets& theme) {
   theme.fogSilhouetteColor = kSilhouette;
   theme.fogGradientOffset = kGradientOffset;
   theme.glowFalloff = kGlowFalloff;
+  theme.glowGoldColor = kGlowGold;
+  theme.glowCanColor = kGlowCan;
 }
 
 void BuildBackgroundScenery(GameScene& scene) {

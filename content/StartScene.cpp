@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Texture.h"
+#include "services/adsdemo.h"
 
 namespace {
 // Seconds of loading that fill one unit of the bar's measure.
@@ -23,6 +24,7 @@ StartScene BuildStartScene() {
   world.BeginBatch();
   StartScene scene;
   scene.launch = &engine::SceneObject::Create("GlobalInit").AddComponent<GlobalInit>();
+  scene.ads = &engine::SceneObject::Create("AdsManager").AddComponent<adsdemo>();
   engine::SceneObject& screen = engine::SceneObject::Create("LoadingScreen");
   scene.splash = &engine::SceneObject::Create("Splash", &screen).AddComponent<LaunchAdpter>();
   scene.loading = &screen.AddComponent<LoadScene>();

@@ -5,12 +5,15 @@
 namespace engine {
 class ResourceStore;
 }  // namespace engine
+class adsdemo;
 class GlobalInit;
 class LaunchAdpter;
 class LoadScene;
 
 struct StartScene {
   GlobalInit* launch = nullptr;
+  // The ad manager; it and its object outlive the scene.
+  adsdemo* ads = nullptr;
   LoadScene* loading = nullptr;
   LaunchAdpter* splash = nullptr;
 };

@@ -2,11 +2,13 @@
 // of the template are paths, as the schema gives them.
 #include "content/UiGameOverComponents.h"
 
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
 
 #include "content/UiComponents.h"
+#include "engine/Audio.h"
 #include "engine/ui/Bind.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tween.h"
@@ -38,6 +40,22 @@ const engine::EnumTable<ui::Tween::Method> kTweenMethods{
     {ui::Tween::Method::BounceIn, "BounceIn"}, {ui::Tween::Method::BounceOut, "BounceOut"},
 };
 
+// A clip: {"clip": name, "seconds": length}.
+void ReadClip(UiSettings& s, std::string_view key, std::shared_ptr<engine::AudioClip>& clip) {
+  const engine::Json* value = s.Take(key);
+  if (!value) return;
+  if (!value->is_object()) {
+    s.BadValue(key, *value, "{\"clip\": name, \"seconds\": length}");
+    return;
+  }
+  UiSettings part(*value, s.report(), s.where() + ": " + std::string(key));
+  std::string name;
+  float seconds = 1;
+  part.Read("seconds", seconds);
+  if (part.Read("clip", name) && !name.empty()) clip = engine::AudioClip::Create(name, seconds);
+  part.ReportUnread();
+}
+
 }  // namespace
 
 void RegisterGameOverComponents(UiComponentRegistry& r) {
@@ -45,7 +63,11 @@ void RegisterGameOverComponents(UiComponentRegistry& r) {
     s.Read("footStartY", screen.footStartY);
     s.ReadColour("doubleCoinLabelColor", screen.doubleCoinLabelColor);
   });
-  r.Register<ScoreCounterSoundPlayer>("ScoreCounterSoundPlayer");
+  r.Register<ScoreCounterSoundPlayer>("ScoreCounterSoundPlayer", [](ScoreCounterSoundPlayer& tick, UiSettings& s) {
+    ReadClip(s, "scoreSound", tick.scoreSound);
+    s.Read("volume", tick.volume);
+    s.Read("stepDelay", tick.stepDelay);
+  });
   r.Register<DigitalToSprites>("DigitalToSprites", [](DigitalToSprites& number, UiSettings& s) {
     Refer(s, "digital", number, &DigitalToSprites::digital);
     s.Read("digitalFormat", number.digitalFormat);

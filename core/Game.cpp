@@ -458,6 +458,11 @@ void Game::DelayInvoke(int rewardId) {
         break;
       }
       const Characters::CharacterType hero = Characters::characterOrder[1];
+      // Once the videos have unlocked the character, later ones have nothing left to pay or celebrate.
+      if (ProfileLink::IsCharacterTypeUnlock(hero)) {
+        engine::Log::Warning("The character video's character is already unlocked; nothing is paid.", &object());
+        break;
+      }
       ProfileLink::CollectCharacterPrice(hero, 6);
       ProfileLink::PlayerDidThis(TaskTarget::HaveCharacters, 1, -1);
       if (UIScreenController* screens = UIScreenController::Instance())

@@ -22,6 +22,8 @@
 #include "profile/Helmets.h"
 #include "profile/TasksData.h"
 #include "profile/Upgrades.h"
+#include "services/InAppManager.h"
+#include "services/OxaCloud.h"
 #include "services/QueltSdk.h"
 #include "ui/framework/NotificationsObserver.h"
 
@@ -61,8 +63,10 @@ void GlobalInit::OnCreated() {
   object().KeepAcrossLoads();
   LoadTables();
   engine::AudioListener::setVolume(0);
-  // The in-app product manager joins here once its service exists.
+  InAppManager::Init();
   Layers::Init();
+  // The leaderboard client first: loading the profile asks it for the player's country.
+  OxaCloud::Instance();
   MarkFirstLaunch(GameDataInfo::Instance());
   NotificationsObserver::instance().InitNotificationData();
 

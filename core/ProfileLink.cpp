@@ -31,6 +31,11 @@ void ProfileLink::CollectCharacterPrice(Characters::CharacterType character, int
   if (hooks().CollectCharacterPrice) hooks().CollectCharacterPrice(character, amount);
 }
 
+bool ProfileLink::IsCharacterTypeUnlock(Characters::CharacterType character) {
+  if (hooks().IsCharacterTypeUnlock) return hooks().IsCharacterTypeUnlock(character);
+  return GameDataInfo::Instance().IsCharacterTypeUnlock(character);
+}
+
 void ProfileLink::PlayerDidThis(TaskTarget target, int magnitude, int ignoreSlot) {
   if (hooks().PlayerDidThis) hooks().PlayerDidThis(target, magnitude, ignoreSlot);
 }

@@ -20,6 +20,7 @@ class ProfileLink {
   struct Hooks {
     std::function<void(Helmets::HelmType)> UnlockHelmet;
     std::function<void(Characters::CharacterType, int amount)> CollectCharacterPrice;
+    std::function<bool(Characters::CharacterType)> IsCharacterTypeUnlock;
     std::function<void(TaskTarget, int magnitude, int ignoreSlot)> PlayerDidThis;
     std::function<void(TaskTarget)> RemoveProgressForThis;
     std::function<void(engine::Transform&)> OnChangeIsCharacterOnGround;
@@ -36,6 +37,7 @@ class ProfileLink {
   static void SetWatchvideoForCharacter(int views);
   static void UnlockHelmet(Helmets::HelmType type);
   static void CollectCharacterPrice(Characters::CharacterType character, int amount);
+  static bool IsCharacterTypeUnlock(Characters::CharacterType character);
   // TasksManager.
   static void PlayerDidThis(TaskTarget target, int magnitude, int ignoreSlot);
   static void RemoveProgressForThis(TaskTarget target);

@@ -200,6 +200,7 @@ void AnimationState::FadeTo(float target, float seconds) {
   }
   fading_ = true;
   fadeTarget_ = target;
+  fadeLength_ = seconds;
   fadeRate_ = std::fabs(target - weight_) / seconds;
 }
 

@@ -139,6 +139,10 @@ class AnimationState {
   void setNormalizedTime(float t);
   WrapMode wrapMode() const { return wrapMode_; }
   void setWrapMode(WrapMode m) { wrapMode_ = m; }
+  // The fade in progress: the weight it heads for and its length in seconds (0 when none runs).
+  bool fading() const { return fading_; }
+  float fadeTarget() const { return fadeTarget_; }
+  float fadeLength() const { return fading_ ? fadeLength_ : 0; }
   // Play and CrossFade only stop or fade states of the same layer.
   int layer() const { return layer_; }
   void setLayer(int l) { layer_ = l; }
@@ -178,6 +182,7 @@ class AnimationState {
   bool fading_ = false;
   float fadeTarget_ = 1;
   float fadeRate_ = 0;
+  float fadeLength_ = 0;
   // Frames in which the state started or its fade began: game time has not yet passed for them.
   std::int64_t startFrame_ = -1;
   std::int64_t fadeFrame_ = -1;
@@ -260,6 +265,14 @@ class Animation : public Component {
   // that entry.
   AnimationState* CrossFadeQueued(std::string_view name, float fadeLength = 0.3f);
   AnimationState* PlayQueued(std::string_view name);
+  // The plays waiting for their layer to stop, in queue order.
+  struct QueuedPlay {
+    const AnimationState* state;
+    float fadeLength;
+    bool crossFade;
+  };
+  std::size_t queuedCount() const { return queue_.size(); }
+  QueuedPlay queuedAt(std::size_t i) const { return {queue_[i].state, queue_[i].fadeLength, queue_[i].crossFade}; }
   // Stops every state (rewound to 0) and forgets the queue.
   void Stop();
   void Stop(std::string_view name);

@@ -164,7 +164,10 @@ const std::string& AudioPlay::clipName() const {
   return clip ? clip->name() : none;
 }
 
-AudioSystem::AudioSystem() { record_.resize(RecordCapacity); }
+AudioSystem::AudioSystem() {
+  record_.resize(RecordCapacity);
+  tally_.reserve(TallyCapacity);
+}
 
 AudioSystem::~AudioSystem() { sources_.Clear(); }
 
@@ -196,6 +199,13 @@ void AudioSystem::Record(const AudioSource& source, const std::shared_ptr<AudioC
   else
     recordStart_ = (recordStart_ + 1) % RecordCapacity;
   ++totalPlays_;
+  if (!clip) return;
+  for (ClipPlays& entry : tally_)
+    if (entry.clip == clip) {
+      ++entry.plays;
+      return;
+    }
+  tally_.push_back({clip, 1});
 }
 
 const AudioPlay& AudioSystem::recorded(std::size_t i) const { return record_[(recordStart_ + i) % RecordCapacity]; }

@@ -201,12 +201,23 @@ class AudioSystem : public Module {
   void ClearRecord();
   void Record(const AudioSource& source, const std::shared_ptr<AudioClip>& clip, float volume, bool oneShot);
 
+  // Every start of every clip since the runtime began (not bounded like the record), one entry
+  // per clip in the order each first played. Room for TallyCapacity clips is kept from the
+  // start, so counting a clip's first play allocates nothing until there are more.
+  struct ClipPlays {
+    std::shared_ptr<AudioClip> clip;
+    std::int64_t plays = 0;
+  };
+  static constexpr std::size_t TallyCapacity = 256;
+  const std::vector<ClipPlays>& tally() const { return tally_; }
+
  private:
   SlotList<AudioSource> sources_;
   std::vector<AudioPlay> record_;  // a ring of RecordCapacity
   std::size_t recordStart_ = 0;
   std::size_t recordCount_ = 0;
   std::int64_t totalPlays_ = 0;
+  std::vector<ClipPlays> tally_;
 };
 
 // The current runtime's audio.

@@ -92,9 +92,11 @@ RuntimePlatform Application::platform() {
 
 NetworkReachability Application::internetReachability() {
   const std::string r = Runtime::Current().Setting(device_settings::Reachability);
+  // A headless machine counts as on line: whether a request then reaches anything is the
+  // configured addresses' business.
+  if (r == "none") return NetworkReachability::NotReachable;
   if (r == "carrier") return NetworkReachability::ReachableViaCarrierDataNetwork;
-  if (r == "wifi") return NetworkReachability::ReachableViaLocalAreaNetwork;
-  return NetworkReachability::NotReachable;
+  return NetworkReachability::ReachableViaLocalAreaNetwork;
 }
 
 std::string Application::persistentDataPath() { return Storage::DataPath().string(); }

@@ -19,7 +19,7 @@ enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, R
 namespace device_settings {
 inline const std::string ApplicationId = "applicationId";    // default "com.endless.runner"
 inline const std::string Platform = "platform";               // "android", "iphone", else Other
-inline const std::string Reachability = "reachability";       // "none" (default), "carrier", "wifi"
+inline const std::string Reachability = "reachability";       // "none", "carrier", "wifi" (default)
 inline const std::string DeviceId = "deviceId";               // replaces the stored id
 inline const std::string DeviceModel = "deviceModel";         // default "Headless"
 inline const std::string ProcessorCount = "processorCount";   // default 4

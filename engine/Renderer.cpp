@@ -75,6 +75,12 @@ void Renderer::setSharedMaterials(std::vector<std::shared_ptr<Material>> m) {
   instanced_.assign(materials_.size(), false);
 }
 
+void Renderer::setSharedMaterialAt(std::size_t index, std::shared_ptr<Material> m) {
+  if (index >= materials_.size()) return;
+  materials_[index] = std::move(m);
+  instanced_[index] = false;
+}
+
 void Renderer::InstanceSlot(std::size_t i) {
   if (instanced_[i] || !materials_[i]) return;
   auto copy = Material::CopyOf(*materials_[i]);

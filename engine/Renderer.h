@@ -80,6 +80,8 @@ class Renderer : public Component {
   void setSharedMaterial(std::shared_ptr<Material> m);
   const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
   void setSharedMaterials(std::vector<std::shared_ptr<Material>> m);
+  // Puts `m` in slot `index` as a shared material, in place (nothing when there is no such slot).
+  void setSharedMaterialAt(std::size_t index, std::shared_ptr<Material> m);
   // This renderer's own instance of slot 0: the first access after the slot was set copies its
   // material (named "<name> (Instance)") and puts the copy in the slot; later accesses return the
   // same copy. Other renderers keep the shared material. None without a material.

@@ -27,6 +27,9 @@ class SceneObject final : public Lifetime {
 
   const std::string& name() const { return name_; }
   void setName(std::string n) { name_ = std::move(n); }
+  // Renames in the room the name already has, so an object renamed over and over (a pooled
+  // voice) allocates nothing once that room is big enough.
+  void assignName(std::string_view n) { name_.assign(n); }
   const std::string& tag() const { return tag_; }
   void setTag(std::string t) { tag_ = std::move(t); }
   bool CompareTag(std::string_view t) const { return tag_ == t; }

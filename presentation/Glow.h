@@ -14,10 +14,13 @@ class Glow : public engine::Component {
   void SetVisible(bool visible) {
     if (engine::MeshRenderer* mesh = meshRenderer.get()) mesh->setEnabled(visible);
     if (engine::Animation* animation = anim.get()) {
-      if (!visible)
+      if (visible) {
+        animation->setEnabled(true);
+        if (animation->clip()) animation->Play();
+      } else {
         animation->Stop();
-      else if (animation->clip())
-        animation->Play();
+        animation->setEnabled(false);
+      }
     }
     setEnabled(visible);
   }

@@ -16,6 +16,8 @@
 const std::string& RacePlayerRendering::Animations::GetRandomAnimationName(const Names& names) {
   static const std::string none;
   if (names.empty()) return none;
+  // A single name needs no draw, which keeps the track's random sequence apart from the clips.
+  if (names.size() == 1) return names.front();
   return names[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(names.size())))];
 }
 
@@ -61,17 +63,23 @@ std::vector<std::string> RacePlayerRendering::InitializeClips(const ClipList& cl
 
 void RacePlayerRendering::InitializeAnimations() {
   animations = Animations();
-  auto take = [this](Animations::Names& entry, const ClipList& clips) {
-    if (!clips.empty()) entry = InitializeClips(clips);
+  // A list the template leaves empty keeps the built-in names.
+  auto take = [this](Animations::Names& entry, const ClipList& clips, const char* list) {
+    if (!clips.empty())
+      entry = InitializeClips(clips);
+    else
+      engine::Log::Warning(std::string("RacePlayerRendering: the clip list '") + list +
+                               "' is empty; the built-in names stay",
+                           &object());
   };
-  take(animations.RUN, defaultAnimations.run);
-  take(animations.BACKRUN, defaultAnimations.backRun);
-  take(animations.LAND, defaultAnimations.landing);
-  take(animations.JUMP, defaultAnimations.jump);
-  take(animations.HANGTIME, defaultAnimations.hangtime);
-  take(animations.ROLL, defaultAnimations.roll);
-  take(animations.DODGE_LEFT, defaultAnimations.dodgeLeft);
-  take(animations.DODGE_RIGHT, defaultAnimations.dodgeRight);
+  take(animations.RUN, defaultAnimations.run, "run");
+  take(animations.BACKRUN, defaultAnimations.backRun, "backRun");
+  take(animations.LAND, defaultAnimations.landing, "landing");
+  take(animations.JUMP, defaultAnimations.jump, "jump");
+  take(animations.HANGTIME, defaultAnimations.hangtime, "hangtime");
+  take(animations.ROLL, defaultAnimations.roll, "roll");
+  take(animations.DODGE_LEFT, defaultAnimations.dodgeLeft, "dodgeLeft");
+  take(animations.DODGE_RIGHT, defaultAnimations.dodgeRight, "dodgeRight");
 }
 
 void RacePlayerRendering::Initialize() {
@@ -110,10 +118,48 @@ bool RacePlayerRendering::Grounded() const {
   return body && body->isGrounded();
 }
 
-void RacePlayerRendering::AtGameSpeed(const std::string& clip) {
+void RacePlayerRendering::SetSpeed(const std::string& clip, float speed) {
   engine::Animation* playerAnimation = characterAnimation.get();
-  engine::AnimationState* state = playerAnimation ? playerAnimation->GetState(clip) : nullptr;
-  if (state) state->setSpeed(game ? game->NormalizedGameSpeed() : 1.0f);
+  engine::AnimationState* state = playerAnimation && !clip.empty() ? playerAnimation->GetState(clip) : nullptr;
+  if (state) state->setSpeed(speed);
+}
+
+void RacePlayerRendering::AtGameSpeed(const std::string& clip) {
+  const Game* controller = game.get();
+  SetSpeed(clip, controller ? controller->NormalizedGameSpeed() : 1.0f);
+}
+
+bool RacePlayerRendering::Playable(const std::string& clip) {
+  if (!characterAnimation) return false;
+  if (!clip.empty()) return true;
+  if (!reportedEmptyClip_) {
+    reportedEmptyClip_ = true;
+    engine::Log::Error("RacePlayerRendering: a clip list is empty; its clips are left out", &object());
+  }
+  return false;
+}
+
+void RacePlayerRendering::CrossFade(const std::string& clip, float fade) {
+  if (Playable(clip)) characterAnimation->CrossFade(clip, fade);
+}
+
+void RacePlayerRendering::CrossFadeQueued(const std::string& clip, float fade) {
+  if (Playable(clip)) characterAnimation->CrossFadeQueued(clip, fade);
+}
+
+void RacePlayerRendering::Play(const std::string& clip) {
+  if (Playable(clip)) characterAnimation->Play(clip);
+}
+
+void RacePlayerRendering::PlayQueued(const std::string& clip) {
+  if (Playable(clip)) characterAnimation->PlayQueued(clip);
+}
+
+bool RacePlayerRendering::BoardRunning() const {
+  const Game* controller = game.get();
+  const CharacterAttachmentCollection* attachments = controller ? controller->Attachment() : nullptr;
+  const Helmet* board = attachments ? attachments->Helmet() : nullptr;
+  return board && attachments->IsActive(*board);
 }
 
 void RacePlayerRendering::OnHaloStart(engine::SceneObject* collider) {
@@ -131,65 +177,63 @@ void RacePlayerRendering::OnHaloEnd() {
 }
 
 void RacePlayerRendering::OnChangeTrack(BasePlayer::OnChangeTrackDirection direction) {
-  engine::Animation* clips = characterAnimation.get();
-  BasePlayer* runner = player.get();
-  if (!clips || !runner) return;
+  const BasePlayer* runner = player.get();
+  if (!characterAnimation || !runner) return;
   const SpringJump* shoes = SpringJump::Instance();
   if (Grounded() && !(shoes && shoes->isActive)) {
     const std::string& dodge = direction == BasePlayer::OnChangeTrackDirection::Left ? animations.DodgeLeft()
                                                                                        : animations.DodgeRight();
     AtGameSpeed(dodge);
-    clips->CrossFade(dodge, 0.02f);
+    CrossFade(dodge, 0.02f);
   }
   if (!runner->IsJumping()) {
     const std::string& run = animations.Run();
     AtGameSpeed(run);
-    const CharacterAttachmentCollection* attachments = game ? game->Attachment() : nullptr;
-    const Helmet* board = attachments ? attachments->Helmet() : nullptr;
-    const bool riding = board && attachments->IsActive(*board);
-    clips->CrossFadeQueued(run, riding ? 0.02f : 0.4f);
+    // The opponents follow the player's board: they keep pace with a runner on it.
+    CrossFadeQueued(run, BoardRunning() ? 0.02f : 0.4f);
   }
 }
 
 void RacePlayerRendering::OnHangtime() {
-  engine::Animation* clips = characterAnimation.get();
   const BasePlayer* runner = player.get();
-  if (clips && runner && !runner->IsRolling()) clips->CrossFade(animations.Hangtime(), 0.3f);
+  if (runner && !runner->IsRolling()) CrossFade(animations.Hangtime(), 0.3f);
 }
 
 void RacePlayerRendering::OnJump() {
   jumpAnimation = animations.Jump();
-  if (engine::Animation* clips = characterAnimation.get()) clips->CrossFade(jumpAnimation, 0.15f);
+  CrossFade(jumpAnimation, 0.15f);
 }
 
 void RacePlayerRendering::OnLanding(engine::Transform& runner) {
-  engine::Animation* clips = characterAnimation.get();
   const BasePlayer* body = player.get();
-  if (!clips || !body) return;
+  if (!characterAnimation || !body) return;
   const std::string& run = animations.Run();
   AtGameSpeed(run);
   if (body->IsRolling()) return;
-  clips->CrossFade(animations.Land(), 0.05f);
-  clips->CrossFadeQueued(run, 0.1f);
+  CrossFade(animations.Land(), 0.05f);
+  CrossFadeQueued(run, 0.1f);
 }
 
 void RacePlayerRendering::OnRoll() { StartRoutine(OnRollPlayAnimation()); }
 
 engine::Routine RacePlayerRendering::OnRollPlayAnimation() {
-  engine::Animation* clips = characterAnimation.get();
   isRolling = true;
   const std::string roll = animations.Roll();
   const std::string run = animations.Run();
   AtGameSpeed(run);
+  CrossFade(roll, 0.1f);
+  CrossFadeQueued(run, 0.1f);
+  return RollUntilEnd(roll);
+}
+
+engine::Routine RacePlayerRendering::RollUntilEnd(std::string roll) {
+  // The roll lasts as long as its clip: a missing clip ends it at once.
   float endTime = engine::Time::time();
-  if (clips) {
-    clips->CrossFade(roll, 0.1f);
-    clips->CrossFadeQueued(run, 0.1f);
-    if (const engine::AnimationState* state = clips->GetState(roll)) endTime += state->length();
-  }
+  if (const engine::Animation* clips = characterAnimation.get())
+    if (const engine::AnimationState* state = roll.empty() ? nullptr : clips->GetState(roll)) endTime += state->length();
   for (;;) {
-    const engine::Animation* player = characterAnimation.get();
-    const engine::AnimationState* state = player ? player->GetState(roll) : nullptr;
+    const engine::Animation* clips = characterAnimation.get();
+    const engine::AnimationState* state = clips && !roll.empty() ? clips->GetState(roll) : nullptr;
     if (engine::Time::time() >= endTime || !state || !state->enabled() || !isRolling) break;
     co_yield nullptr;
   }
@@ -202,19 +246,18 @@ void RacePlayerRendering::EndRollAnim() {
 }
 
 void RacePlayerRendering::OnRun() {
-  engine::Animation* clips = characterAnimation.get();
   const BasePlayer* runner = player.get();
-  if (!clips || !runner || runner->IsFalling() || runner->IsJumping() || runner->IsRolling()) return;
+  if (!characterAnimation || !runner || runner->IsFalling() || runner->IsJumping() || runner->IsRolling()) return;
   const std::string& run = animations.Run();
   AtGameSpeed(run);
-  if (Grounded()) clips->CrossFade(run);
+  if (Grounded()) CrossFade(run);
 }
 
 void RacePlayerRendering::OnIntroRun() {
   if (CharacterModel* model = characterModel.get()) model->transform().setLocalPosition({});
   if (engine::Animation* clips = characterAnimation.get()) {
     clips->Stop();
-    clips->CrossFade(animations.Run(), 0.1f);
+    CrossFade(animations.Run(), 0.1f);
   }
 }
 

@@ -48,9 +48,23 @@ class RacePlayerRendering : public engine::Component {
     const std::string& Roll() const { return GetRandomAnimationName(ROLL); }
     const std::string& DodgeLeft() const { return GetRandomAnimationName(DODGE_LEFT); }
     const std::string& DodgeRight() const { return GetRandomAnimationName(DODGE_RIGHT); }
+    const std::string& HitMid() const { return GetRandomAnimationName(HIT_MID); }
+    const std::string& HitUpper() const { return GetRandomAnimationName(HIT_UPPER); }
+    const std::string& HitLower() const { return GetRandomAnimationName(HIT_LOWER); }
+    const std::string& HitMoving() const { return GetRandomAnimationName(HIT_MOVING); }
+    const std::string& FallWater() const { return GetRandomAnimationName(FALLWATER); }
+    const std::string& StumbleMix() const { return GetRandomAnimationName(STUMBLE_MIX); }
+    const std::string& StumbleLeftSide() const { return GetRandomAnimationName(STUMBLE_LEFT_SIDE); }
+    const std::string& StumbleRightSide() const { return GetRandomAnimationName(STUMBLE_RIGHT_SIDE); }
+    const std::string& StumbleLeftCorner() const { return GetRandomAnimationName(STUMBLE_LEFT_CORNER); }
+    const std::string& StumbleRightCorner() const { return GetRandomAnimationName(STUMBLE_RIGHT_CORNER); }
+    const std::string& Grind() const { return GetRandomAnimationName(GRIND); }
+    const std::string& GetOnHelm() const { return GetRandomAnimationName(GET_ON_BOARD); }
+    const std::string& Stumble() const { return GetRandomAnimationName(STUMBLE); }
+    // A jump and the hangtime at the same index, for the board's paired jumps.
     std::pair<std::string, std::string> HelmetJump() const { return GetRandomHoverJumps(JUMP, HANGTIME); }
 
-    // An empty list gives an empty name, which the animation player refuses with an error.
+    // An empty list gives an empty name, which the renderer's play helpers skip.
     static const std::string& GetRandomAnimationName(const Names& names);
     static std::pair<std::string, std::string> GetRandomHoverJumps(const Names& jumps, const Names& hangtimes);
   };
@@ -93,9 +107,24 @@ class RacePlayerRendering : public engine::Component {
  protected:
   // The clip's state speed follows the run's speed.
   void AtGameSpeed(const std::string& clip);
+  void SetSpeed(const std::string& clip, float speed);
   bool Grounded() const;
+  // Play calls on `characterAnimation` that skip an empty name (an empty clip list), reporting the
+  // first such skip of this renderer.
+  void CrossFade(const std::string& clip, float fade = 0.3f);
+  void CrossFadeQueued(const std::string& clip, float fade = 0.3f);
+  void Play(const std::string& clip);
+  void PlayQueued(const std::string& clip);
+  bool Playable(const std::string& clip);
+  // Whether the player's board runs in the attachment collection.
+  bool BoardRunning() const;
+  // The roll's later steps: it ends when its clip has played its length, stops playing, or
+  // `isRolling` is cleared.
+  engine::Routine RollUntilEnd(std::string roll);
 
  private:
   void Subscribe(bool add);
   void Unsubscribe();
+
+  bool reportedEmptyClip_ = false;
 };

@@ -1,23 +1,37 @@
 // Presentation: the voice pool and the loop selection.
 #include "presentation/SoundManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/SceneInstance.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 
 namespace {
 SceneInstance<SoundManager> instance;
+// A voice is freed this long after its clip has sounded.
+constexpr double kReleaseDelay = 0.1;
+// A pitch near 0 would hold a voice for ever; below this the play counts as this slow.
+constexpr float kSlowestPitch = 0.1f;
 }  // namespace
 
 SoundInfo::SoundInfo(SoundManager& manager, engine::SceneObject& object, engine::AudioSource& source)
-    : _manager(&manager), audioSource(&source), gameObject(&object) {}
+    : _manager(&manager), audioSource(&source), gameObject(&object) {
+  _name.reserve(SoundManager::kVoiceNameRoom);
+}
 
-engine::Routine SoundInfo::Play(std::shared_ptr<engine::AudioClip> clip, engine::AudioRolloffMode rolloff,
+double SoundInfo::PlayTime(float clipLength, float pitch) {
+  const float speed = std::max(std::abs(pitch), kSlowestPitch);
+  return static_cast<double>(clipLength) / speed + kReleaseDelay;
+}
+
+engine::Routine SoundInfo::Play(const std::shared_ptr<engine::AudioClip>& clip, engine::AudioRolloffMode rolloff,
                                 float minVolume, float maxVolume, float minPitch, float maxPitch,
                                 engine::Vector3 position) {
   if (clip) {
-    _name = clip->name();
-    if (engine::SceneObject* object = gameObject.get()) object->setName(_name);
+    _name.assign(clip->name());
+    if (engine::SceneObject* object = gameObject.get()) object->assignName(_name);
     if (engine::AudioSource* source = audioSource.get()) source->setClip(clip);
   }
   return Play(rolloff, minVolume, maxVolume, minPitch, maxPitch, position);
@@ -25,32 +39,37 @@ engine::Routine SoundInfo::Play(std::shared_ptr<engine::AudioClip> clip, engine:
 
 engine::Routine SoundInfo::Play(engine::AudioRolloffMode rolloff, float minVolume, float maxVolume, float minPitch,
                                 float maxPitch, engine::Vector3 position) {
+  // Numbered before the first step, so a take-over in this same frame already outranks it.
+  const std::uint64_t mine = playNumber = ++_manager->playsStarted_;
   available = false;
   engine::AudioSource* source = audioSource.get();
+  float length = 0;
+  float pitch = 1;
   if (source) {
     source->transform().setPosition(position);
     source->setRolloffMode(rolloff);
     source->setVolume(_manager->RandomRange(minVolume, maxVolume));
     source->setPitch(_manager->RandomRange(minPitch, maxPitch));
     source->Play();
+    pitch = source->pitch();
+    if (source->clip()) length = source->clip()->length();
   }
-  const float length = source && source->clip() ? source->clip()->length() : 0.0f;
-  co_yield engine::Wait::Seconds(length + 0.1);
+  co_yield engine::Wait::Seconds(PlayTime(length, pitch));
+  // A newer play has the voice now: its own timer frees it.
+  if (playNumber != mine) co_return;
   if (engine::AudioSource* playing = audioSource.get()) playing->Stop();
   if (destroyAfterPlay) {
     if (engine::SceneObject* object = gameObject.get()) engine::Destroy(*object);
+    // This removes the voice itself: nothing of it may be touched afterwards.
     _manager->removeSound(this);
     co_return;
   }
   available = true;
 }
 
-float SoundManager::RandomRange(float minInclusive, float maxInclusive) {
-  if (!(maxInclusive > minInclusive)) return minInclusive;
-  return minInclusive + static_cast<float>(_random.NextDouble()) * (maxInclusive - minInclusive);
-}
-
 SoundManager* SoundManager::Instance() { return instance.GetOrReport("Could not find a SoundManager in the scene."); }
+
+SoundManager* SoundManager::Find() { return instance.Get(); }
 
 void SoundManager::OnCreated() {
   if (SoundManager* live = instance.Get(); live && live != this) {
@@ -58,8 +77,13 @@ void SoundManager::OnCreated() {
     return;
   }
   instance.Set(this);
+  _soundList.reserve(static_cast<std::size_t>(std::max(initialCapacity, 0)));
   for (int i = 0; i < initialCapacity; ++i) {
-    engine::SceneObject& voice = engine::SceneObject::Create("empty", &object());
+    // The name's room is made now, so that taking a clip's name later allocates nothing.
+    std::string name;
+    name.reserve(kVoiceNameRoom);
+    name = "empty";
+    engine::SceneObject& voice = engine::SceneObject::Create(std::move(name), &object());
     engine::AudioSource& source = voice.AddComponent<engine::AudioSource>();
     source.setPlayOnCreation(false);
     _soundList.push_back(std::make_unique<SoundInfo>(*this, voice, source));
@@ -75,6 +99,11 @@ void SoundManager::OnCreated() {
   currentSound = nullptr;
 }
 
+float SoundManager::RandomRange(float minInclusive, float maxInclusive) {
+  const double unit = random_.NextU32() / 4294967295.0;
+  return static_cast<float>(minInclusive + (static_cast<double>(maxInclusive) - minInclusive) * unit);
+}
+
 SoundInfo* SoundManager::PlayAudioClip(const AudioClipInfo& audioClip) {
   if (!audioClip.Clip) return nullptr;
   return PlayAudioClip(audioClip.Clip, audioClip.Rollof, audioClip.minVolume, audioClip.maxVolume,
@@ -85,6 +114,8 @@ SoundInfo* SoundManager::PlayAudioClip(const std::shared_ptr<engine::AudioClip>&
                                        engine::AudioRolloffMode rolloff, float minVolume, float maxVolume,
                                        float minPitch, float maxPitch, const engine::Vector3& position) {
   if (!clip || _soundList.empty()) return nullptr;
+  // An idle voice that holds the clip; else the first idle one that never played; else the last
+  // idle one.
   SoundInfo* chosen = nullptr;
   bool sameClip = false;
   bool metEmpty = false;
@@ -99,8 +130,11 @@ SoundInfo* SoundManager::PlayAudioClip(const std::shared_ptr<engine::AudioClip>&
     chosen = voice.get();
     metEmpty = voice->name() == "empty";
   }
-  // Every voice busy: the first is taken over and starts again.
-  if (!chosen) chosen = _soundList.front().get();
+  // Every voice busy: the one whose play began longest ago is taken over, being nearest its end.
+  if (!chosen)
+    chosen = std::min_element(_soundList.begin(), _soundList.end(), [](const auto& a, const auto& b) {
+               return a->playNumber < b->playNumber;
+             })->get();
   StartRoutine(sameClip ? chosen->Play(rolloff, minVolume, maxVolume, minPitch, maxPitch, position)
                         : chosen->Play(clip, rolloff, minVolume, maxVolume, minPitch, maxPitch, position));
   return chosen;

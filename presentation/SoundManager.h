@@ -2,6 +2,7 @@
 // and the loop or jingle that is current.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/Random.h"
 #include "engine/Routine.h"
 #include "presentation/AudioClipInfo.h"
+#include "presentation/IngameLoop.h"
 #include "presentation/LoopType.h"
 #include "presentation/SoundLoop.h"
 
@@ -23,12 +25,17 @@ class SoundInfo {
  public:
   SoundInfo(SoundManager& manager, engine::SceneObject& object, engine::AudioSource& source);
 
+  // The clip the voice holds; "empty" until it first plays.
   const std::string& name() const { return _name; }
-  // With a clip the voice takes it first; without one it replays the clip it holds.
-  engine::Routine Play(std::shared_ptr<engine::AudioClip> clip, engine::AudioRolloffMode rolloff, float minVolume,
-                       float maxVolume, float minPitch, float maxPitch, engine::Vector3 position);
+  // With a clip the voice takes it first; without one it replays the clip it holds. The routine
+  // is the play's timer: it frees the voice after the clip, unless a newer play took it over.
+  engine::Routine Play(const std::shared_ptr<engine::AudioClip>& clip, engine::AudioRolloffMode rolloff,
+                       float minVolume, float maxVolume, float minPitch, float maxPitch, engine::Vector3 position);
   engine::Routine Play(engine::AudioRolloffMode rolloff, float minVolume, float maxVolume, float minPitch,
                        float maxPitch, engine::Vector3 position);
+
+  // How long a play at `pitch` sounds: a slow play lasts longer than the clip's nominal length.
+  static double PlayTime(float clipLength, float pitch);
 
   SoundManager* _manager;
   std::string _name = "empty";
@@ -36,12 +43,16 @@ class SoundInfo {
   bool available = true;
   bool destroyAfterPlay = false;
   engine::Handle<engine::SceneObject> gameObject;
+  // Which play holds the voice, numbered by the manager in start order; 0 before the first.
+  std::uint64_t playNumber = 0;
 };
 
 class SoundManager : public engine::Component {
  public:
   // The scene's manager; a missing one is reported once and callers skip the sound.
   static SoundManager* Instance();
+  // The same without the report, for parts that do without a manager.
+  static SoundManager* Find();
 
   // Plays nothing and returns none when the description has no clip.
   SoundInfo* PlayAudioClip(const AudioClipInfo& audioClip);
@@ -52,6 +63,11 @@ class SoundManager : public engine::Component {
   // Stops the current loop when `stop`, else plays it.
   void BackgroundSoundChange(bool stop);
   void removeSound(SoundInfo* sound);
+
+  // The sounds' own random numbers (volumes, pitches), apart from the game's stream, so that a
+  // sound never shifts what the track lays.
+  float RandomRange(float minInclusive, float maxInclusive);
+  engine::Prng& random() { return random_; }
 
   void OnCreated() override;
 
@@ -69,11 +85,15 @@ class SoundManager : public engine::Component {
   SoundLoop* currentSound = nullptr;
 
   const std::vector<std::unique_ptr<SoundInfo>>& soundList() const { return _soundList; }
-  // Volume and pitch variety comes from a generator of the sounds' own: drawing from the game's
-  // shared stream would let a sound shift the track's layout.
-  float RandomRange(float minInclusive, float maxInclusive);
+
+  // A fixed seed: the same session makes the same sounds.
+  static constexpr std::uint64_t kRandomSeed = 0x50554E44;
+  // The longest clip name a voice holds without growing its name's room.
+  static constexpr std::size_t kVoiceNameRoom = 64;
 
  private:
+  friend class SoundInfo;
   std::vector<std::unique_ptr<SoundInfo>> _soundList;
-  engine::Prng _random{0x50554E44u};
+  engine::Prng random_{kRandomSeed};
+  std::uint64_t playsStarted_ = 0;
 };

@@ -188,16 +188,21 @@ std::string GameDataInfo::Salt() {
 
 void GameDataInfo::Load() {
   std::optional<Snapshot> read;
+  // The keys of the newest copy that got as far as its key dictionary: when no copy reads whole,
+  // its leaderboard record still gives the player their name and medals.
+  std::optional<KeyDictionary> partlyRead;
   _loading = true;
   try {
     std::filesystem::path path;
     std::optional<std::filesystem::path> alternatePath;
     TryGetLoadPaths(path, alternatePath);
-    FileUtil::Load(path, Salt(), alternatePath, true, [&read](std::span<const std::uint8_t> payload) {
+    FileUtil::Load(path, Salt(), alternatePath, true, [&read, &partlyRead](std::span<const std::uint8_t> payload) {
+      std::optional<KeyDictionary> keys;
       try {
-        read = ReadPayload(payload);
+        read = ReadPayload(payload, &keys);
         return true;
       } catch (const std::exception& e) {
+        if (!partlyRead && keys) partlyRead = std::move(keys);
         engine::Log::Warning(std::string("GameDataInfo: a save copy verifies but does not read (") + e.what() +
                              "); trying an older copy");
         return false;
@@ -215,6 +220,10 @@ void GameDataInfo::Load() {
     _dirty = false;
   } else {
     InitNew();
+    if (partlyRead) {
+      LoadTopRun(*partlyRead);
+      engine::Log::Warning("GameDataInfo: the new profile keeps the leaderboard record of the copy that did not read");
+    }
   }
   _loading = false;
   if (_saveWaiting) {
@@ -222,14 +231,29 @@ void GameDataInfo::Load() {
     _dirty = true;
   }
   // Only now, with the profile whole: the lookup's answer may save it.
-  if (read) topRunData.RequestCountryCode();
+  if (read || partlyRead) topRunData.RequestCountryCode();
 }
 
-GameDataInfo::Snapshot GameDataInfo::ReadPayload(std::span<const std::uint8_t> payload) {
+void GameDataInfo::LoadTopRun(const KeyDictionary& d) {
+  // The leaderboard texts come from the server: a damaged one costs only itself.
+  _pendingTopRun.PopulateFromString(LoadString(d, Key::PendingTopRunList, ""));
+  const std::string* topRunText = d.Find(Key::TopRunData);
+  try {
+    topRunData.ApplyJson(topRunText ? std::string_view(*topRunText) : std::string_view(topRunData.ToJson()));
+  } catch (const engine::RecordError& e) {
+    engine::Log::Warning(std::string("GameDataInfo: the leaderboard record does not read (") + e.what() +
+                         "); starting a new one");
+    topRunData = ::TopRunData(true);
+  }
+}
+
+GameDataInfo::Snapshot GameDataInfo::ReadPayload(std::span<const std::uint8_t> payload,
+                                                 std::optional<KeyDictionary>* keysRead) {
   engine::BinaryReader reader(payload);
   reader.ReadInt32();  // the format version; there has only ever been one
   Snapshot read;
   read.keys = FileUtil::ReadEnumStringDictionary(reader, KeyNames());
+  if (keysRead) *keysRead = read.keys;
   read.upgrades = FileUtil::ReadEnumFromIntOfDict(reader, PropTypeNames());
   read.tokens = FileUtil::ReadEnumFromIntOfDict(reader, AttributeTypeNames());
   // The strict texts are read here, so that a damaged one refuses the whole copy.
@@ -281,16 +305,7 @@ void GameDataInfo::Apply(Snapshot&& read) {
   _reviveCount = LoadInt(d, Key::ReviveCount, 0);
   _coinAbove1000Count = LoadInt(d, Key::CoinAbove1000Coin, 0);
 
-  // The leaderboard texts come from the server: a damaged one costs only itself.
-  _pendingTopRun.PopulateFromString(LoadString(d, Key::PendingTopRunList, ""));
-  const std::string* topRunText = d.Find(Key::TopRunData);
-  try {
-    topRunData.ApplyJson(topRunText ? std::string_view(*topRunText) : std::string_view(topRunData.ToJson()));
-  } catch (const engine::RecordError& e) {
-    engine::Log::Warning(std::string("GameDataInfo: the leaderboard record does not read (") + e.what() +
-                         "); starting a new one");
-    topRunData = ::TopRunData(true);
-  }
+  LoadTopRun(d);
 
   _numberOfRunsSinceLastGuide = LoadInt(d, Key::NumberOfRunsSinceLastGuideline, 0);
   _hasShownHelmetPopup = LoadBool(d, Key::HasShownHoverboardPopup, false);

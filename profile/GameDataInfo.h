@@ -379,7 +379,7 @@ class GameDataInfo {
   void BragCompleted() {}
 
   // Today's daily-login streak; on a day after the last claim the claim flag clears, and a
-  // missed day sets the streak back to 0. Local calendar days; only the day of the year counts.
+  // missed day sets the streak back to 0. Whole local calendar dates, year included.
   std::int32_t GetDailyLandingDaysInRow(bool& isToday);
 
   // Daily login: claims today's award through the free-reward popup; the streak advances when the
@@ -389,7 +389,8 @@ class GameDataInfo {
   void CheckIfWeShouldRemoveProgressForDailyQuestInRow();
   void InitDailyLanding() { dailyLandingPayedOut(false); }
   std::int32_t dailyLandingInRow() const { return _dailyLandingInRow; }
-  std::int32_t dailyLandingLastPayoutDayOfYear() const { return _dailyLandingLastPayoutDayOfYear; }
+  // The local day of the year of the last claim (its year is kept beside it in the save).
+  std::int32_t dailyLandingLastPayoutDayOfYear() const;
   // The first letter of the daily word not picked up yet; '\0' when all are.
   char GetNewDailyLetter() const;
   std::int32_t GetDailyWordDaysInARow(bool& mostRecentIsToday) const;
@@ -534,7 +535,10 @@ class GameDataInfo {
   GameDataInfo();
   static std::string Salt();
   // Reads a verified payload completely, without touching the profile; throws when it does not read.
-  static Snapshot ReadPayload(std::span<const std::uint8_t> payload);
+  // `keysRead`, when given, receives the key dictionary as soon as it has read.
+  static Snapshot ReadPayload(std::span<const std::uint8_t> payload, std::optional<KeyDictionary>* keysRead = nullptr);
+  // The leaderboard rows and record of a key dictionary.
+  void LoadTopRun(const KeyDictionary& d);
   // Sets the values of a payload that read, in the load's order.
   void Apply(Snapshot&& snapshot);
   void WriteKey(KeyDictionary& dict, Key key) const;
@@ -653,7 +657,7 @@ class GameDataInfo {
   std::int32_t _highestMeters = 0;
   std::optional<CelebrationReward> _lastAddedReward;
   std::int32_t _numberOfRunsSinceLastGuide = 0;
-  // The local day of the year whose daily claim was reported to the task engine: reopening the
+  // The local date (as the claim stamp) whose daily claim was reported to the task engine: reopening the
   // claim before collecting it reports nothing more.
   std::int32_t _dailyClaimReportedDay = 0;
   // A save asked for while a load runs waits for the load to finish, so no half-loaded profile

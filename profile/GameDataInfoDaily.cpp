@@ -1,6 +1,7 @@
 // Profile, tables and progression: the daily login (its streak counted in local calendar days,
 // and the claim of today's award) and the daily word's queries.
 #include <algorithm>
+#include <optional>
 
 #include "engine/Log.h"
 #include "engine/Text.h"
@@ -10,17 +11,47 @@
 #include "profile/Saturating.h"
 #include "profile/TasksManager.h"
 
+namespace {
+
+// The last claim is kept in its old field as the local date's year times 1000 plus its day of
+// the year; a bare day of the year (below 1000) comes from a save written before the year was kept.
+constexpr std::int32_t kYearStep = 1000;
+
+std::int32_t DayStampOf(const engine::DateTime& day) { return day.Year() * kYearStep + day.DayOfYear(); }
+
+// The local date a stamp names, or none. A bare day of the year is taken as the latest such day
+// not after today, the reading the older saves were written with.
+std::optional<engine::DateTime> DateOfStamp(std::int32_t stamp, const engine::DateTime& today) {
+  if (stamp <= 0) return std::nullopt;
+  int year = stamp / kYearStep;
+  const int dayOfYear = stamp % kYearStep;
+  if (stamp < kYearStep) year = dayOfYear > today.DayOfYear() ? today.Year() - 1 : today.Year();
+  const int daysInYear = engine::DateTime::IsLeapYear(year) ? 366 : 365;
+  if (year < 1 || year > 9999 || dayOfYear < 1 || dayOfYear > daysInYear) return std::nullopt;
+  return engine::DateTime(year, 1, 1).AddDays(dayOfYear - 1);
+}
+
+bool SameDay(const engine::DateTime& a, const engine::DateTime& b) {
+  return a.Year() == b.Year() && a.DayOfYear() == b.DayOfYear();
+}
+
+}  // namespace
+
+std::int32_t GameDataInfo::dailyLandingLastPayoutDayOfYear() const {
+  return _dailyLandingLastPayoutDayOfYear % kYearStep;
+}
+
 std::int32_t GameDataInfo::GetDailyLandingDaysInRow(bool& isToday) {
   const engine::DateTime today = engine::WallClock::Today();
-  const int day = today.DayOfYear();
-  const int lastClaim = _dailyLandingLastPayoutDayOfYear;
-  if (day == lastClaim) {
+  const std::optional<engine::DateTime> lastClaim = DateOfStamp(_dailyLandingLastPayoutDayOfYear, today);
+  if (lastClaim && SameDay(*lastClaim, today)) {
     isToday = true;
     return _dailyLandingInRow;
   }
   isToday = false;
-  // The first of January follows a claim on the last day of the year, leap year or not.
-  const bool dayAfterClaim = day == lastClaim + 1 || (day == 1 && today.AddDays(-1).DayOfYear() == lastClaim);
+  // Whole local dates: the same day a year later is no longer today, and the first of January
+  // follows the last day of the year before.
+  const bool dayAfterClaim = lastClaim && SameDay(*lastClaim, today.AddDays(-1));
   if (!dayAfterClaim) _dailyLandingInRow = 0;
   dailyLandingPayedOut(false);
   _dirty = true;
@@ -39,12 +70,12 @@ void GameDataInfo::ReceiveDailyLandingPayout(std::function<void()> callback) {
   // A streak longer than the ladder starts it again at its first day; the streak itself goes on.
   const auto days = static_cast<std::int32_t>(DailyLandingAwards::awards.size());
   const DailyLandingAward award = DailyLandingAwards::awards[static_cast<std::size_t>(std::max(streak, 0) % days)];
-  const int today = engine::WallClock::Today().DayOfYear();
+  const std::int32_t today = DayStampOf(engine::WallClock::Today());
 
   FreeRewardManager::Instance().SetFreeRewardType(award, [this, award, callback = std::move(callback)] {
     // A claim collected from an older request than the last must not count twice.
     if (!_dailyLandingPayedOut) {
-      _dailyLandingLastPayoutDayOfYear = engine::WallClock::Today().DayOfYear();
+      _dailyLandingLastPayoutDayOfYear = DayStampOf(engine::WallClock::Today());
       _dailyLandingInRow = SaturatingAdd(_dailyLandingInRow, 1);
       dailyLandingPayedOut(true);
       _dirty = true;

@@ -5,6 +5,7 @@
 #include "core/RuntimeReset.h"
 #include "profile/GameDataInfo.h"
 #include "profile/Saturating.h"
+#include "services/InAppManager.h"
 #include "ui/framework/UIScreenController.h"
 
 namespace {
@@ -19,8 +20,7 @@ MenuLink::Hooks& MenuLink::hooks() {
 
 void MenuLink::SetupNativePopup(int price, int owned, InAppData::DataType type) {
   if (hooks().SetupNativePopup) return hooks().SetupNativePopup(price, owned, type);
-  if (UIScreenController* screens = UIScreenController::Instance())
-    screens->PushPopup(type == InAppData::DataType::UpgradeToken ? "NotEnoughUpgrdesPopup" : "NotEnoughPopup");
+  InAppManager::instance().SetupNativePopup(price, owned, type);
 }
 
 Characters::CharacterType MenuLink::CurrentShowCharacterType() {

@@ -6,18 +6,7 @@
 #include <functional>
 
 #include "profile/Characters.h"
-
-// The currency of a shortage, as the in-app manager's offers name it.
-// Stand-in until the platform services bring their product records; the values are theirs.
-struct InAppData {
-  enum class DataType : std::int32_t {
-    None = 0,
-    Coin = 1,
-    Key = 2,
-    UpgradeToken = 3,
-    CharacterToken = 4,  // fragments
-  };
-};
+#include "services/InAppData.h"
 
 class MenuLink {
  public:
@@ -34,8 +23,7 @@ class MenuLink {
   };
   static Hooks& hooks();
 
-  // Without a hook: pushes "NotEnoughPopup" ("NotEnoughUpgrdesPopup" for upgrade tokens) when the
-  // screen stack exists.
+  // Without a hook: the in-app manager's shortage offer.
   static void SetupNativePopup(int price, int owned, InAppData::DataType type);
   // Without a hook: the profile's current character.
   static Characters::CharacterType CurrentShowCharacterType();

@@ -45,8 +45,13 @@ std::string TopRunListAdapter::ToString() const {
 void TopRunListAdapter::PopulateFromString(std::string_view text) {
   _dataList = std::make_shared<std::vector<PlayerInfo>>();
   if (text.empty()) return;
-  for (const std::string& part : engine::Split(text, ";")) {
+  // One row per piece, read or not: row 0 is the player's own, so a damaged row must keep its
+  // place rather than move the others up.
+  const std::vector<std::string> parts = engine::Split(text, ";");
+  _dataList->reserve(parts.size());
+  for (const std::string& part : parts) {
     PlayerInfo row;
-    if (row.PopulateFromString(part)) _dataList->push_back(std::move(row));
+    row.PopulateFromString(part);
+    _dataList->push_back(std::move(row));
   }
 }

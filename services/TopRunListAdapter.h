@@ -32,7 +32,7 @@ class TopRunListAdapter : public ArrayAdapter<PlayerInfo> {
   explicit TopRunListAdapter(std::shared_ptr<std::vector<PlayerInfo>> list) : ArrayAdapter(std::move(list)) {}
 
   std::string ToString() const;
-  // Replaces the list with a new one read from the text; a row that does not read is left out,
-  // so one damaged row costs only itself.
+  // Replaces the list with a new one read from the text, one row per ";"-separated piece; a piece
+  // that does not read gives an empty row in its place, so one damaged row costs only itself.
   void PopulateFromString(std::string_view text);
 };

@@ -27,6 +27,8 @@ class Label : public Widget {
   WidgetKind kind() const override { return WidgetKind::Label; }
 
   const std::string& text() const { return text_; }
+  // Room for texts set later, so that a label changing its text mid-game allocates nothing.
+  void reserveText(std::size_t room) { text_.reserve(room); }
   void setText(std::string_view t);
   // The number as decimal text; the text is rebuilt only when the number changes, so a read-out
   // set every frame builds no string.

@@ -300,6 +300,7 @@ TEST(AutoplayOptionsTest, TheBotIsAskedForOrPlaysWhenNothingElseIs) {
       {{"--autoplay", "--seconds", "30"}, true, 0, SaveMeChoice::Never},
       {{"--runs", "3"}, true, 3, SaveMeChoice::Never},
       {{"--save-me", "keys"}, true, 0, SaveMeChoice::Keys},
+      {{"--save-me", "video", "--ads", "fake"}, true, 0, SaveMeChoice::Video},
       {{"--save-me", "never", "--frames", "10"}, true, 0, SaveMeChoice::Never},
       {{"--frames", "600"}, false, 0, SaveMeChoice::Never},
       {{"--seconds", "5"}, false, 0, SaveMeChoice::Never},
@@ -324,7 +325,9 @@ TEST(AutoplayOptionsTest, ABadValueIsRefusedWithStatusTwoAndWhatIsWrong) {
       {{"--runs", "0"}, "--runs takes a whole number of runs from 1, not '0'"},
       {{"--runs", "many"}, "--runs takes a whole number of runs from 1, not 'many'"},
       {{"--runs"}, "option --runs needs a value"},
-      {{"--save-me", "maybe"}, "--save-me takes never or keys, not 'maybe'"},
+      {{"--save-me", "maybe"}, "--save-me takes never, keys or video, not 'maybe'"},
+      {{"--ads", "real"}, "--ads takes none or fake, not 'real'"},
+      {{"--ads"}, "option --ads needs a value"},
       {{"--autoplay", "--script", "run.txt"}, "--script and autoplay"},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,8 @@
 // Runner tests: `runner --dump-profile` prints the saved profile as JSON and writes nothing.
 #include <gtest/gtest.h>
 
+#include "support/RunRunner.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -16,23 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-  int status = -1;
-  std::string out;
-};
-
-RunResult RunRunner(const std::string& arguments) {
-  RunResult run;
-  const std::string command = std::string(RUNNER_EXE) + " " + arguments + " 2>/dev/null";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer{};
-  std::size_t n = 0;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+using testsupport::RunResult;
+RunResult RunRunner(const std::string& arguments) { return testsupport::RunRunner(arguments, false); }
 
 // Every file of the folder with its size and time, to see that nothing was written.
 std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> Snapshot(const fs::path& folder) {

@@ -8,6 +8,7 @@
 #include "core/EndlessManager.h"
 #include "core/Game.h"
 #include "core/SaveMeManager.h"
+#include "engine/Ads.h"
 #include "engine/Device.h"
 #include "engine/Time.h"
 #include "engine/ui/UiSystem.h"
@@ -96,7 +97,7 @@ TEST(RunPopupsGameTest, TheSaveMeVideoHoldsTheClockAndItsEndSavesTheRun) {
   Played play({.saveMeOffer = true, .keys = 5});
   ASSERT_TRUE(play.booted()) << play.session().failure();
   play.runtime().SetSetting(engine::device_settings::Reachability, "wifi");
-  QueltSdk::Instance().rewardAdLoaded = true;
+  engine::AdsPlugin::Instance().UseFake({.plays = false, .videoReady = true});
   LoseTheRun(play);
   SaveMePopup& popup = Popup();
   EXPECT_FALSE(popup.UseKeysBtn->activeSelf());

@@ -237,4 +237,18 @@ TEST_F(RunnerCommandTest, TheHelpDescribesTheScripts) {
     EXPECT_NE(run.out.find(text), std::string::npos) << text;
 }
 
+// A person sees that the game makes sound: a line per sound played, the music and jingles too.
+TEST_F(RunnerCommandTest, TheSoundsOptionListsTheSoundsOfTheRun) {
+  const RunResult run = Run("--autoplay --runs 1 --sounds");
+  ASSERT_EQ(run.status, 0) << run.out;
+  for (const char* line : {"\nsound MusicEndless 1\n", "\nsound StartEndless ", "\nsound CoinPickup "})
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
+  const std::size_t dodge = run.out.find("\nsound Dodge");
+  ASSERT_NE(dodge, std::string::npos) << run.out;
+  EXPECT_GT(std::stoi(run.out.substr(run.out.find(' ', dodge + 7) + 1)), 0);
+  // Without the option, no such lines.
+  const RunResult quiet = Run("--frames 60");
+  EXPECT_EQ(quiet.out.find("\nsound "), std::string::npos) << quiet.out;
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // with the runner executable, then the saved profile as `--dump-profile` prints it.
 #include <gtest/gtest.h>
 
+#include "support/RunRunner.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -15,23 +17,8 @@
 
 namespace {
 
-struct RunResult {
-  int status = -1;
-  std::string out;
-};
-
-RunResult RunRunner(const std::string& arguments) {
-  RunResult run;
-  const std::string command = std::string(RUNNER_EXE) + " " + arguments + " 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer{};
-  std::size_t n = 0;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+using testsupport::RunResult;
+using testsupport::RunRunner;
 
 std::vector<int> Numbers(const std::string& commaList) {
   std::vector<int> numbers;

@@ -23,14 +23,16 @@ namespace {
 using autoplaytest::FirstLayings;
 using autoplaytest::Played;
 
-// A run whose default-skill player lasts some four minutes on the authored track.
 constexpr std::uint64_t kSeed = 439;
+// Seconds of running counted after the warm-up, over as many runs as that takes: run lengths hang
+// on the seed and on the compiler's rounding, the stretch does not.
+constexpr double kCountedSeconds = 150;
 // Every routine, wait and list of the run has had its first use by then.
 constexpr double kWarmUpSeconds = 60;
-// One run of a returning player with the default skill.
+// Runs of a returning player with the default skill.
 autoplaytest::Setup OneRun() {
   AutoplayOptions bot;
-  bot.runs = 1;
+  bot.runs = 0;
   bot.seed = kSeed;
   return {.bot = bot, .seed = kSeed};
 }
@@ -74,13 +76,24 @@ TEST(SteadyRunAllocationTest, AWarmRunsFramesAllocateNothing) {
   TasksManager& tasks = TasksManager::Instance();
   const auto onTask = tasks.onTaskComplete.Add([&](const std::string&) { taskCompleted = true; });
   const auto onSet = tasks.onTaskSetComplete.Add([&] { taskCompleted = true; });
-  const double from = engine::Time::time();
-  // To the run's end; the frame that ends it (the die phase begins) is not one of the run's.
-  for (;;) {
+  // Run after run until the counted stretch is played; the frames between runs (the end of one,
+  // the screens, the next one's start) are not a run's.
+  bool wasInRun = true;
+  for (int guard = 0; seen.seconds < kCountedSeconds && guard < static_cast<int>(kCountedSeconds * 600); ++guard) {
     testsupport::AllocationScope scope;
+    const double before = engine::Time::time();
     const bool going = play.Step();
     const std::uint64_t made = scope.Count();
-    if (!going || !InRun(*Game::Instance())) break;
+    if (!going) break;
+    const bool inRun = InRun(*Game::Instance());
+    const bool counted = inRun && wasInRun;
+    wasInRun = inRun;
+    if (!counted) {
+      layings.TakeFresh();
+      taskCompleted = false;
+      continue;
+    }
+    seen.seconds += engine::Time::time() - before;
     ++seen.frames;
     // A piece object's first laying is its own warm-up: it makes the object's room.
     if (layings.TakeFresh()) {
@@ -95,7 +108,6 @@ TEST(SteadyRunAllocationTest, AWarmRunsFramesAllocateNothing) {
     if (seen.allocatingFrames++ == 0) seen.firstAllocatingAt = engine::Time::time() - start;
     seen.most = std::max(seen.most, made);
   }
-  seen.seconds = engine::Time::time() - from;
   tasks.onTaskComplete.Remove(onTask);
   tasks.onTaskSetComplete.Remove(onSet);
   seen.movesAfter = player.moves();

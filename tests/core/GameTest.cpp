@@ -307,6 +307,33 @@ TEST_F(PayoutTest, CharacterVideosPayTowardsTheSecondCharacterPastFiveViews) {
   EXPECT_EQ(haveCharacters, 2);
 }
 
+// The sixth video unlocks the character; the ones after it find nothing left to pay or celebrate.
+TEST_F(PayoutTest, CharacterVideosStopPayingOnceTheirCharacterIsUnlocked) {
+  const auto savedCharacters = Characters::characterData;
+  Characters::Model& hero = Characters::characterData[Characters::CharacterType::pelsa];
+  hero.unlockType = Characters::UnlockType::ad;
+  hero.Price = 6;
+  // The payments add up as the profile's would, and unlock the character at its price.
+  int collected = 0;
+  ProfileLink::hooks().CollectCharacterPrice = [this, &collected](Characters::CharacterType type, int amount) {
+    prices.emplace_back(type, amount);
+    collected += amount;
+  };
+  ProfileLink::hooks().IsCharacterTypeUnlock = [&collected, &hero](Characters::CharacterType type) {
+    return type == Characters::CharacterType::pelsa && collected >= hero.Price;
+  };
+  for (int view = 1; view <= 8; ++view) {
+    Finish(RewardAdId::CharacterVideo);
+    WaitForPayout();
+  }
+  EXPECT_EQ(prices, (std::vector<std::pair<Characters::CharacterType, int>>{{Characters::CharacterType::pelsa, 6}}));
+  EXPECT_EQ(haveCharacters, 1);
+  EXPECT_EQ(collected, 6);
+  EXPECT_TRUE(logs.Contains("already unlocked", engine::LogLevel::Warning));
+  EXPECT_EQ(game().id, -1);
+  Characters::characterData = savedCharacters;
+}
+
 TEST_F(PayoutTest, VideosForTheSecondBoardOrCharacterPayNothingAndAreReportedWhenTheOrderHasNone) {
   Helmets::helmOrder = {Helmets::HelmType::normal};
   Characters::characterOrder = {Characters::CharacterType::vunto};

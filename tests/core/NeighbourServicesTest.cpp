@@ -98,7 +98,7 @@ class SoundManagerTest : public RunTest {
   }
 };
 
-TEST_F(SoundManagerTest, VoicesAreReusedByClipAndTheFirstIsTakenOverWhenAllPlay) {
+TEST_F(SoundManagerTest, VoicesAreReusedByClipAndTheOldestIsTakenOverWhenAllPlay) {
   Step();
   const AudioClipInfo coin = Sound("coin", 0.2f);
   SoundInfo* first = scene.sound->PlayAudioClip(coin);
@@ -109,9 +109,10 @@ TEST_F(SoundManagerTest, VoicesAreReusedByClipAndTheFirstIsTakenOverWhenAllPlay)
   EXPECT_EQ(scene.sound->PlayAudioClip(AudioClipInfo{}), nullptr);
 
   Step(30);
-  for (const char* name : {"a", "b", "c", "d", "e"}) scene.sound->PlayAudioClip(Sound(name, 5));
+  SoundInfo* oldest = scene.sound->PlayAudioClip(Sound("a", 5));
+  for (const char* name : {"b", "c", "d", "e"}) scene.sound->PlayAudioClip(Sound(name, 5));
   SoundInfo* taken = scene.sound->PlayAudioClip(Sound("f", 5));
-  EXPECT_EQ(VoiceIndex(taken), 0u);
+  EXPECT_EQ(taken, oldest);
   EXPECT_EQ(taken->name(), "f");
   EXPECT_FLOAT_EQ(taken->audioSource->pitch(), 1);
 }
@@ -122,14 +123,15 @@ TEST_F(SoundManagerTest, LoopsAreSelectedThenStartedOrStopped) {
   sound.SetLoopState(LoopType::ingame);
   sound.BackgroundSoundChange(false);
   ASSERT_NE(sound.ingame.get(), nullptr);
-  EXPECT_TRUE(sound.ingame->IsPlaying());
+  EXPECT_TRUE(sound.ingame->backgroundMusic->isPlaying());
   EXPECT_EQ(sound.ingame->GetComponent<engine::AudioSource>()->clip()->name(), "MusicEndless");
   sound.SetLoopState(LoopType::none);
   EXPECT_EQ(sound.currentSound, static_cast<SoundLoop*>(sound.ingame.get()));
   sound.SetLoopState(LoopType::race);
   EXPECT_EQ(sound.ingame->GetComponent<engine::AudioSource>()->clip()->name(), "MusicRace");
+  // The music plays for the scene's whole life: stopping it in the menu only muffles it.
   sound.BackgroundSoundChange(true);
-  EXPECT_FALSE(sound.ingame->IsPlaying());
+  EXPECT_TRUE(sound.ingame->backgroundMusic->isPlaying());
 }
 
 TEST_F(SoundManagerTest, TheSoundOptionIsLoadedOnceAndSetsTheListener) {

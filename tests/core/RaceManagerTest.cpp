@@ -43,7 +43,7 @@ TEST_F(RaceManagerTest, TheIntroWaitsForTheCameraMoveThenRestartsTheOpponentsAnd
   // The menu idle's rummages stop with the race.
   EXPECT_FALSE(scene.track->GetComponentInChildren<TopMenuAnimations>(true)->isPlay);
   EXPECT_EQ(Music()->name(), "MusicRace");
-  EXPECT_TRUE(scene.sound->ingame->IsPlaying());
+  EXPECT_TRUE(scene.sound->ingame->backgroundMusic->isPlaying());
   EXPECT_FALSE(game().IsInRunningMode());
   Step();
   const engine::AnimationState* move = scene.cameraRig->GetState("BeginRun");
@@ -148,7 +148,9 @@ TEST_F(RaceManagerTest, TheFinishLineEndsTheRaceInTheTopMenuThenShowsTheResult) 
   Step();
   EXPECT_TRUE(game().IsInTopMenu.Value());
   EXPECT_FALSE(game().IsInGame.Value());
-  EXPECT_FALSE(scene.sound->ingame->IsPlaying());
+  // Back in the menu the music goes on, muffled.
+  EXPECT_TRUE(scene.sound->ingame->backgroundMusic->isPlaying());
+  EXPECT_TRUE(scene.sound->ingame->filtered());
   EXPECT_EQ(Music()->name(), "MusicRace");
   EXPECT_EQ(race().Character1(), nullptr);
   EXPECT_EQ(Interstitials(), interstitials + 1);

@@ -2,6 +2,9 @@
 // play record, the listener and the low-pass filter.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -219,6 +222,39 @@ TEST_F(AudioTest, SettingsAreKeptInTheirRanges) {
   EXPECT_EQ(clip->length(), 0);
   EXPECT_EQ(clip->frequency(), 44100);
   EXPECT_EQ(AudioClip::Create("b", 1.5f, 22050)->samples(), 33075);
+}
+
+TEST_F(AudioTest, TheTallyCountsEveryStartOfEachClipBeyondTheRecordsReach) {
+  auto tick = AudioClip::Create("tick", 0.1f);
+  auto music = AudioClip::Create("music", 10);
+  AudioSource& a = MakeSource(tick);
+  AudioSource& b = MakeSource(music, true);
+  b.Play();
+  for (std::size_t i = 0; i < AudioSystem::RecordCapacity + 10; ++i) a.Play();
+  a.PlayOneShot(music);
+  // A resume is not a start.
+  b.Pause();
+  b.Play();
+  const auto& tally = Audio().tally();
+  ASSERT_EQ(tally.size(), 2u);
+  EXPECT_EQ(tally[0].clip, music);
+  EXPECT_EQ(tally[0].plays, 2);
+  EXPECT_EQ(tally[1].clip, tick);
+  EXPECT_EQ(tally[1].plays, static_cast<std::int64_t>(AudioSystem::RecordCapacity + 10));
+  Audio().ClearRecord();
+  EXPECT_EQ(Audio().tally().size(), 2u);
+}
+
+TEST_F(AudioTest, RenamingAnObjectInPlaceKeepsTheRoomOfItsName) {
+  std::string name;
+  name.reserve(64);
+  name = "empty";
+  SceneObject& voice = SceneObject::Create(std::move(name));
+  const std::size_t room = voice.name().capacity();
+  ASSERT_GE(room, 64u);
+  voice.assignName("a clip name long enough to leave the short-string room");
+  EXPECT_EQ(voice.name(), "a clip name long enough to leave the short-string room");
+  EXPECT_EQ(voice.name().capacity(), room);
 }
 
 }  // namespace

@@ -57,18 +57,18 @@ TEST_F(DeviceTest, HardwareAndApplicationAnswersComeFromSettingsWithFixedDefault
   EXPECT_EQ(SystemInfo::graphicsMemorySize(), 512);
   EXPECT_EQ(Application::identifier(), "com.endless.runner");
   EXPECT_EQ(Application::platform(), RuntimePlatform::Other);
-  EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
+  EXPECT_EQ(Application::internetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
   EXPECT_EQ(Application::persistentDataPath(), dataDir().string());
 
   rt().SetSetting(device_settings::ProcessorCount, "2");
   rt().SetSetting(device_settings::ProcessorType, "ARMv7 Processor rev 7 (v7l)");
   rt().SetSetting(device_settings::Platform, "android");
-  rt().SetSetting(device_settings::Reachability, "wifi");
+  rt().SetSetting(device_settings::Reachability, "none");
   rt().SetSetting(device_settings::ApplicationId, "com.example.test");
   EXPECT_EQ(SystemInfo::processorCount(), 2);
   EXPECT_EQ(SystemInfo::processorType(), "ARMv7 Processor rev 7 (v7l)");
   EXPECT_EQ(Application::platform(), RuntimePlatform::Android);
-  EXPECT_EQ(Application::internetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+  EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
   EXPECT_EQ(Application::identifier(), "com.example.test");
   rt().SetSetting(device_settings::Platform, "iphone");
   rt().SetSetting(device_settings::Reachability, "carrier");

@@ -234,9 +234,13 @@ TEST_F(GameDataInfoTest, LeaderboardTextsThatDoNotReadCostOnlyThemselves) {
   LaunchWith({{Key::PendingTopRunList, "Me,-1,500,DE;broken,row;Al,ice,1,9000,US;Bob,2,8000,FR;"},
               {Key::TopRunData, "{\"playerName\": 12"}});
   const GameDataInfo& p = Profile();
-  ASSERT_EQ(p.PendingTopRun().GetCount(), 2);
+  // Each damaged row keeps its place as an empty one, so the player's own row stays row 0.
+  ASSERT_EQ(p.PendingTopRun().GetCount(), 5);
   EXPECT_EQ(p.PendingTopRun().GetItem(0).playerName, "Me");
-  EXPECT_EQ(p.PendingTopRun().GetItem(1).playerName, "Bob");
+  EXPECT_EQ(p.PendingTopRun().GetItem(1), PlayerInfo{});
+  EXPECT_EQ(p.PendingTopRun().GetItem(2), PlayerInfo{});
+  EXPECT_EQ(p.PendingTopRun().GetItem(3).playerName, "Bob");
+  EXPECT_EQ(p.PendingTopRun().GetItem(4), PlayerInfo{});
   EXPECT_TRUE(std::regex_match(p.TopRunData().playerName, std::regex("Player[0-9]{6}")));
   EXPECT_EQ(p.TopRunData().country, "NOTSET");
   EXPECT_EQ(p.amountOfCoins(), 1234);
@@ -260,6 +264,52 @@ TEST_F(GameDataInfoTest, ACopyThatVerifiesButDoesNotReadFallsBackToTheOlderCopy)
   EXPECT_EQ(Profile().amountOfCoins(), 1234);
   EXPECT_FALSE(Profile().dirty());
   EXPECT_TRUE(log.Contains("verifies but does not read", engine::LogLevel::Warning));
+}
+
+TEST_F(GameDataInfoTest, WhenNoCopyReadsTheNewProfileKeepsTheLeaderboardRecordReadFromTheFile) {
+  // Both copies of the newest save verify and get as far as their leaderboard texts, then fail.
+  GameDataInfo::KeyDictionary newest = profiletest::RichKeys();
+  newest.Set(Key::AchievementReward, "True,maybe");
+  StorePayload(Payload(newest, profiletest::RichUpgrades(), profiletest::RichTokens()));
+  engine::LogCapture log;
+  log.Silence();
+  int lookups = 0;
+  TopRunData::countryLookup = [&](TopRunData&) { ++lookups; };
+  Restart();
+  TopRunData::countryLookup = nullptr;
+
+  GameDataInfo& p = Profile();
+  EXPECT_EQ(p.amountOfCoins(), 0);  // a new profile ...
+  EXPECT_EQ(p.amountOfKeys(), 5);
+  EXPECT_TRUE(p.dirty());
+  EXPECT_EQ(p.TopRunData().playerName, "Runner");  // ... with the player's name, country and medals
+  EXPECT_EQ(p.TopRunData().Country(), "DE");
+  EXPECT_EQ(p.TopRunData().weekstring, "202410");
+  EXPECT_EQ(p.TopRunData().hasGoldMedal, 1);
+  EXPECT_EQ(p.TopRunData().hasSliverMedal, 2);
+  EXPECT_EQ(p.TopRunData().hasBronzeMedal, 3);
+  ASSERT_EQ(p.PendingTopRun().GetCount(), 3);
+  EXPECT_EQ(p.PendingTopRun().GetItem(1).playerName, "Alice");
+  EXPECT_EQ(lookups, 0);  // the country is known
+  EXPECT_TRUE(log.Contains("keeps the leaderboard record", engine::LogLevel::Warning));
+
+  // Saved over, the next launch reads the kept record back.
+  p.Save();
+  Restart();
+  EXPECT_EQ(Profile().TopRunData().playerName, "Runner");
+  EXPECT_EQ(Profile().TopRunData().hasBronzeMedal, 3);
+  EXPECT_FALSE(Profile().dirty());
+}
+
+TEST_F(GameDataInfoTest, ACopyThatCannotGiveItsKeysLeavesTheNewProfilesOwnRecord) {
+  engine::LogCapture log;
+  log.Silence();
+  ASSERT_TRUE(engine::Storage::WriteAll(Slot(0), Record(std::vector<std::uint8_t>(12, 0xFF))));
+  Restart();
+  EXPECT_TRUE(std::regex_match(Profile().TopRunData().playerName, std::regex("Player[0-9]{6}")));
+  EXPECT_EQ(Profile().TopRunData().Country(), "NOTSET");
+  EXPECT_EQ(Profile().PendingTopRun().GetCount(), 0);
+  EXPECT_FALSE(log.Contains("keeps the leaderboard record", engine::LogLevel::Warning));
 }
 
 TEST_F(GameDataInfoTest, TheProfileAskedForDuringItsOwnLoadIsTheOneBeingLoaded) {

@@ -11,6 +11,8 @@
 #include "ui/framework/UISliderInController.h"
 
 void UISlideIn::OnStarted() {
+  // The spring is made now, switched off, so that the first slide of a run allocates nothing.
+  if (!GetComponent<engine::ui::SpringPosition>()) object().AddComponent<engine::ui::SpringPosition>().setEnabled(false);
   // A banner set up before the view's first frame keeps its slide.
   if (isShowing()) return;
   transform().setLocalPosition(posOff);

@@ -11,6 +11,10 @@
 #include "profile/TasksManager.h"
 #include "ui/framework/UISliderInController.h"
 
+namespace {
+constexpr std::size_t kBannerTextRoom = 64;
+}  // namespace
+
 void UISlideInTaskSetHelper::OnCreated() {
   engine::ui::Binder parts(object());
   parts.Get(line1, "line1");
@@ -20,6 +24,9 @@ void UISlideInTaskSetHelper::OnCreated() {
   parts.Get(superChest, "superChest");
   parts.Get(background, "background");
   parts.Get(coinIcon, "coinIcon");
+  // The banner's texts change in a run; their room is made now.
+  for (engine::ui::Label* label : {line1.get(), lineReward.get(), lineRewardShadow.get(), coinLabel.get()})
+    if (label) label->reserveText(kBannerTextRoom);
   _tasksInStoryLineSet = TasksManager::Instance().taskSetStoryCount() + 1;
 }
 

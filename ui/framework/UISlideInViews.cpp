@@ -18,7 +18,11 @@ void ShowText(UISlideIn& view, engine::ui::Label* label, const std::string& text
 }
 }  // namespace
 
-void UISlideInTaskHelper::OnCreated() { engine::ui::Binder(object()).Get(line1, "line1"); }
+void UISlideInTaskHelper::OnCreated() {
+  engine::ui::Binder(object()).Get(line1, "line1");
+  // A task's text is set in a run; its room is made now.
+  if (engine::ui::Label* label = line1.get()) label->reserveText(96);
+}
 
 void UISlideInTaskHelper::SetupSlideInTask(const std::string& message) {
   Activate();

@@ -10,6 +10,7 @@
 #include "core/Game.h"
 #include "core/GameStats.h"
 #include "core/ProfileLink.h"
+#include "engine/Ads.h"
 #include "engine/DateTime.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
@@ -346,7 +347,9 @@ TEST_F(GameOverScreenTest, TheRatingPromptComesOnTheSecondRunAndLaterOnlyForPlay
 class GameOverDoublingTest : public GameOverScreenTest {
  protected:
   void Online() { rt().SetSetting(engine::device_settings::Reachability, "wifi"); }
-  static void VideoLoaded(bool loaded) { QueltSdk::Instance().rewardAdLoaded = loaded; }
+  void Offline() { rt().SetSetting(engine::device_settings::Reachability, "none"); }
+  // A plugin whose videos the test plays by raising their events.
+  static void VideoLoaded(bool loaded) { engine::AdsPlugin::Instance().UseFake({.plays = false, .videoReady = loaded}); }
   static void Finished() { QueltSdkListener::ExeOnEvent(QueltSdk::AdEventType::RewardAdShowFinished); }
   GameOverScreen& Offered(int coins) {
     GameOverScreen& screen = ShowWithoutBest(300, coins);
@@ -360,6 +363,7 @@ class GameOverDoublingTest : public GameOverScreenTest {
 };
 
 TEST_F(GameOverDoublingTest, WithoutNetworkOrVideoTheScreenStaysAsItWas) {
+  Offline();
   GameOverScreen& screen = Offered(40);
   PressDouble(screen);
   EXPECT_EQ(screens->GetCurrentPopupName(), "NoNetworkPopup");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Ads.h"
 #include "engine/Device.h"
 #include "profile/GameDataInfo.h"
 #include "services/QueltSdkListener.h"
@@ -105,7 +106,7 @@ TEST_F(RaceGameOverScreenTest, TheDoubleOfferAsksForTheNetworkThenAVideoAndAFini
 
   // A video loaded: the race's own video is asked for, and its finishing changes no balance.
   QueltSdk& bridge = QueltSdk::Instance();
-  bridge.rewardAdLoaded = true;
+  engine::AdsPlugin::Instance().UseFake({.plays = false, .videoReady = true});
   bridge.RewardCurID = static_cast<int>(RewardAdId::SaveMe);
   result.OnDoubleClick();
   EXPECT_EQ(bridge.RewardCurID, static_cast<int>(RewardAdId::RaceDoubleCoins));

@@ -9,6 +9,7 @@
 
 #include "core/FlowTestBase.h"
 #include "core/ProfileLink.h"
+#include "engine/Ads.h"
 #include "engine/Device.h"
 #include "engine/ui/UiSystem.h"
 #include "services/QueltSdk.h"
@@ -38,8 +39,10 @@ class SaveMePopupTest : public FlowTest {
     };
   }
 
-  static void VideoLoaded(bool loaded) { QueltSdk::Instance().rewardAdLoaded = loaded; }
+  // A plugin whose videos the test plays by raising their events.
+  static void VideoLoaded(bool loaded) { engine::AdsPlugin::Instance().UseFake({.plays = false, .videoReady = loaded}); }
   void Online() { rt().SetSetting(engine::device_settings::Reachability, "wifi"); }
+  void Offline() { rt().SetSetting(engine::device_settings::Reachability, "none"); }
   static void Raise(Event type) { QueltSdkListener::ExeOnEvent(type); }
 
   engine::SceneObject& Part(const char* path) const {
@@ -169,6 +172,7 @@ TEST_F(SaveMePopupTest, TheClockFaceDrawsAShareAndItsWholeTenthsAndNamesAMissing
 // Offline the video button opens the no-network popup over the offer, which stands still under it
 // and goes on when it closes.
 TEST_F(SaveMePopupTest, OfflineTheVideoButtonOpensTheNoNetworkPopupUnderWhichTheClockStops) {
+  Offline();
   VideoLoaded(true);
   LoseWithOffer();
   game().wasButtonClicked = false;

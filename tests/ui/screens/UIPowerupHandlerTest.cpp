@@ -253,7 +253,7 @@ TEST_F(DisplayTimersTest, DoubleScoresLastTwoSecondsPulseTheMultiplierUntilItEnd
   Step(6);
   EXPECT_TRUE(score->IsAnimating());
   EXPECT_EQ(timers->PulseHolder(), &Slot(*timers, 0));
-  ASSERT_TRUE(StepUntil([this] { return stats().GetActivePowerups().empty(); }, Frames(2.5f)));
+  ASSERT_TRUE(StepUntil([] { return stats().GetActivePowerups().empty(); }, Frames(2.5f)));
   Step();
   EXPECT_FALSE(score->IsAnimating());
   EXPECT_FALSE(timers->IsPulsing());

@@ -375,7 +375,7 @@ TEST_F(HelmetTest, LeavingForTheMenuEndsTheBoardWithoutItsShow) {
   LaunchIntoRun();
   StartBoard();
   Step(30);
-  engine::SceneObject* left = board().Helm();
+  const engine::Handle<engine::SceneObject> left(board().Helm());
   TakeEvents();
   game().StartTopMenu();
   Step();
@@ -386,10 +386,11 @@ TEST_F(HelmetTest, LeavingForTheMenuEndsTheBoardWithoutItsShow) {
   EXPECT_FALSE(board().isInCooldown);
   EXPECT_TRUE(board().isAllowed);
   Step();
-  EXPECT_EQ(BoardModels(), 1u);
-  EXPECT_TRUE(left->alive());
+  // The board's end drops its model: the runner's renderer goes back to the running clips.
+  EXPECT_EQ(BoardModels(), 0u);
+  EXPECT_FALSE(left);
 
-  // The next board takes the place of the one left behind.
+  // The next board puts a model on again.
   game().StartNewRun();
   ASSERT_TRUE(StepUntil([this] { return game().IsInRunningMode(); }, 600));
   StartBoard();

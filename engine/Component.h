@@ -3,6 +3,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,8 +22,9 @@ class Collider;
 class Component : public Lifetime {
  public:
   Component() = default;
-  // A copy (for copies of live objects) starts detached and unnotified.
-  Component(const Component& o) : Lifetime(o), enabled_(o.enabled_) {}
+  // A copy (for copies of live objects) starts detached and unnotified; it answers the notices
+  // its original answers, being of the same type.
+  Component(const Component& o) : Lifetime(o), enabled_(o.enabled_), answered_(o.answered_) {}
   Component& operator=(const Component&) = delete;
   ~Component() override;
 
@@ -35,6 +37,8 @@ class Component : public Lifetime {
   void setEnabled(bool e);
   // Enabled, on an active object, and its enable notice has been given.
   bool isActiveAndEnabled() const { return notifiedEnabled_; }
+  // The notices of engine::notices this component's type overrides (all when it is not known).
+  std::uint8_t answeredNotices() const { return answered_; }
 
   template <class T> T* GetComponent() const { return object_->GetComponent<T>(); }
   template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
@@ -96,7 +100,10 @@ class Component : public Lifetime {
   bool notifiedEnabled_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;
+  bool inPasses_ = false;  // in the per-frame pass lists of the notices it answers
+  std::uint8_t answered_ = notices::All;
   std::size_t registryIndex_ = static_cast<std::size_t>(-1);
+  std::uint64_t creation_ = 0;  // place in the creation order, which the passes keep
   std::vector<std::pair<std::string, std::function<void(const std::any&)>>> messages_;
 };
 

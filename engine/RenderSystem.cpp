@@ -13,7 +13,12 @@ namespace engine {
 
 RenderSystem& Rendering() { return Runtime::Current().Get<RenderSystem>(); }
 
-RenderSystem::RenderSystem() { frusta_.reserve(4); }
+RenderSystem::RenderSystem() {
+  frusta_.reserve(4);
+  // Particle systems join when first enabled, which for some (a crash's sparks) is deep in a run.
+  particles_.Reserve(64);
+  cameras_.Reserve(8);
+}
 
 RenderSystem::~RenderSystem() {
   cameras_.Clear();

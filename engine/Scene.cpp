@@ -14,7 +14,11 @@ SceneObject* Scene::FindRoot(std::string_view name) const {
   return nullptr;
 }
 
-World::World() {
+namespace {
+std::uint64_t g_worlds = 0;
+}  // namespace
+
+World::World() : serial_(++g_worlds) {
   // Room for the passes of a whole game scene, so enabling components never grows them in play.
   for (PassList* list : {&framePass_, &latePass_, &guiPass_}) list->items.reserve(512);
 }
@@ -111,6 +115,7 @@ void World::Compact() {
   registry_.resize(out);
   types_.resize(out);
   holes_ = 0;
+  ++compactions_;
 }
 
 void World::JoinPasses(Component& c) {
@@ -198,6 +203,7 @@ void World::NotifyDisabled(Component& c) {
 }
 
 void World::OnHierarchyActivated(SceneObject& o) {
+  ++activations_;
   if (batchDepth_ > 0) {
     // The batch's end gives the notices: new components wait there already, and live ones
     // switched off and on inside the batch join them so they come back to life.
@@ -377,6 +383,7 @@ void World::Clear() {
   destroyComponents_.clear();
   registry_.clear();
   holes_ = 0;
+  ++compactions_;
   framePass_.items.clear();
   latePass_.items.clear();
   guiPass_.items.clear();

@@ -2,6 +2,7 @@
 // lifecycle passes of a frame, construction batches and end-of-frame destruction.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -58,10 +59,20 @@ class World {
   // answers the others of that type from the first.
   template <class T>
   T* FindFirst(bool includeInactive = false) const {
+    // A search that found nothing is remembered with how far it looked, so asking again (a
+    // singleton looked up before its object is built) looks only at the components made since,
+    // as long as no object became active (for a search of active ones) and the registry kept its
+    // order.
+    static SearchMiss misses[2];
+    SearchMiss& miss = misses[includeInactive ? 1 : 0];
+    std::size_t from = 0;
+    if (miss.world == serial_ && miss.compactions == compactions_ && (includeInactive || miss.activations == activations_))
+      from = std::min(miss.searched, registry_.size());
     TypeVerdicts converts(&IsA<T>);
-    for (std::size_t i = 0; i < registry_.size(); ++i)
+    for (std::size_t i = from; i < registry_.size(); ++i)
       if (Component* c = registry_[i]; c && converts(types_[i], c) && Found(*c, includeInactive))
         return dynamic_cast<T*>(c);
+    miss = {serial_, compactions_, activations_, registry_.size()};
     return nullptr;
   }
   template <class T>
@@ -102,6 +113,13 @@ class World {
   struct PassList {
     std::vector<Component*> items;
     std::uint64_t edits = 0;  // changes, so a walk knows to find its place again
+  };
+  // Where a search by type last found nothing.
+  struct SearchMiss {
+    std::uint64_t world = 0;
+    std::uint64_t compactions = 0;
+    std::uint64_t activations = 0;
+    std::size_t searched = 0;
   };
   // One search's answers by type: whether a component of that type is a T. A small table on the
   // stack, so a search allocates nothing; a type that misses it is cast again.
@@ -159,6 +177,10 @@ class World {
   int batchDepth_ = 0;
   int passDepth_ = 0;
   std::uint64_t nextCreation_ = 0;
+  // For remembered searches: which world this is, and the changes that void what they saw.
+  std::uint64_t serial_;
+  std::uint64_t compactions_ = 0;  // the registry's order changed (compacted or cleared)
+  std::uint64_t activations_ = 0;  // an object became active in the hierarchy
   PassList framePass_, latePass_, guiPass_;
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/Animation.h"
 #include "engine/Component.h"
@@ -23,7 +24,14 @@ class CharacterModel : public engine::Component {
   void HideBlobShadow();
   void HideAllPowerups();
   // Puts the board power-up's current board under the board bone; none without a board template.
+  // The board last put away is shown again when the same one is asked for, so a board starts
+  // without making objects.
   engine::SceneObject* AddHelmetModel();
+  // Hides a board that ended, to be shown again by the next AddHelmetModel of its template (one
+  // of another template goes then).
+  void PutAwayHelmetModel(engine::SceneObject& model);
+  // The equipped board is made ahead, put away, for the run's first board.
+  void OnStarted() override;
 
   engine::SceneObject* BoneHead() const { return headJoint.get(); }
   engine::SceneObject* BoneHelmet() const { return helmetRoot.get(); }
@@ -44,6 +52,8 @@ class CharacterModel : public engine::Component {
   engine::Handle<engine::SceneObject> rightHand;
   engine::Handle<engine::SceneObject> focus;
   engine::Handle<engine::SceneObject> currentHelmet;
+  engine::Handle<engine::SceneObject> spareHelmet;
+  std::string spareHelmetTemplate;
   bool autoRevive = false;
   // The character's revive count from the character table.
   int _reviveCount = 0;

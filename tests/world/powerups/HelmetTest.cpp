@@ -51,7 +51,9 @@ class HelmetTest : public PowerupTest {
   engine::SceneObject& BoardBone() { return *model().BoneHelmet(); }
   std::size_t BoardModels() {
     std::size_t alive = 0;
-    for (std::size_t i = 0; i < BoardBone().childCount(); ++i) alive += BoardBone().child(i).alive();
+    // Shown ones: a board that ended is put away, hidden, for the next one.
+    for (std::size_t i = 0; i < BoardBone().childCount(); ++i)
+      alive += BoardBone().child(i).alive() && BoardBone().child(i).activeSelf();
     return alive;
   }
   // An obstacle of the laid piece under world z, in the left lane out of the runner's way.
@@ -169,6 +171,26 @@ TEST_F(HelmetTest, ABoardThatRunsOutTellsTheAnimationHowTheRunnerGoesOn) {
     Step();
     TakeEvents();
   }
+}
+
+// A board that ran out is put away and shown again by the next board of its kind, so a board's
+// start makes no objects in play.
+TEST_F(HelmetTest, TheNextBoardOfTheSameKindIsTheOnePutAway) {
+  LaunchIntoRun();
+  StartBoard();
+  engine::SceneObject* first = board().Helm();
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return !board().isActive; }, Frames(kBoardSeconds) + 10));
+  Step();
+  ASSERT_TRUE(first->alive());
+  EXPECT_FALSE(first->activeSelf());
+  EXPECT_EQ(BoardModels(), 0u);
+
+  StartBoard();
+  EXPECT_EQ(board().Helm(), first);
+  EXPECT_TRUE(first->activeSelf());
+  EXPECT_EQ(BoardBone().childCount(), 1u);
+  EXPECT_EQ(switchedTo, first);
 }
 
 TEST_F(HelmetTest, ACrashBreaksTheBoardClearsTheTrackAheadLiftsTheRunnerAndCoolsDown) {

@@ -129,6 +129,26 @@ void BM_AutoplayRunFrames(benchmark::State& state) {
 // Runs of some minutes for a default-skill player.
 BENCHMARK(BM_AutoplayRunFrames)->Arg(315)->Arg(363)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The real game standing on its main menu: the frames are the UI pass (the screen, its widgets,
+// its tweens) over a scene at rest, a second of them after a settling second.
+void BM_MainMenuFrames(benchmark::State& state) {
+  autoplaytest::Played menu({.script = ""});
+  if (!menu.booted()) return state.SkipWithError("the game did not boot");
+  menu.StepFor(60);
+  std::vector<double> frames;
+  frames.reserve(60);
+  for (auto _ : state) {
+    frames.clear();
+    for (int i = 0; i < 60; ++i) {
+      const Clock::time_point start = Clock::now();
+      menu.Step();
+      frames.push_back(Microseconds(Clock::now() - start));
+    }
+  }
+  Report(state, frames);
+}
+BENCHMARK(BM_MainMenuFrames)->Iterations(20)->Unit(benchmark::kMillisecond);
+
 // The bot's look at the track, on the running frames of a run.
 void BM_TrackViewLook(benchmark::State& state) {
   Session run(315);

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -107,16 +109,37 @@ class Component : public Lifetime {
   std::vector<std::pair<std::string, std::function<void(const std::any&)>>> messages_;
 };
 
+namespace detail {
+// Whether a component of c's type is a T, kept per type: searches of an object's components ask
+// it of every component they pass, and most answers are no, which then costs no cast.
+template <class T>
+bool IsA(const Component& c) {
+  if constexpr (std::is_same_v<T, Component>) {
+    return true;
+  } else {
+    struct Verdict {
+      const std::type_info* type = nullptr;
+      bool isA = false;
+    };
+    static Verdict verdicts[64];
+    const std::type_info* type = &typeid(c);
+    Verdict& v = verdicts[(reinterpret_cast<std::uintptr_t>(type) >> 4) % 64];
+    if (v.type != type) v = {type, dynamic_cast<const T*>(&c) != nullptr};
+    return v.isA;
+  }
+}
+}  // namespace detail
+
 template <class T>
 T* SceneObject::GetComponent() const {
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+    if (!c->destroyed_ && detail::IsA<T>(*c)) return dynamic_cast<T*>(c.get());
   return nullptr;
 }
 template <class T>
 void SceneObject::GetComponents(std::vector<T*>& out) const {
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+    if (!c->destroyed_ && detail::IsA<T>(*c)) out.push_back(dynamic_cast<T*>(c.get()));
 }
 template <class T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {

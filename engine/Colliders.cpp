@@ -135,6 +135,7 @@ Collider::~Collider() {
 void Collider::OnEnabled() { Runtime::Current().Get<PhysicsWorld>().Register(*this); }
 
 void Collider::Reshaped() {
+  ++sizeVersion_;
   if (proxy_ != kNoProxy && watch_.world) watch_.world->QueueRefresh(proxy_);
 }
 

@@ -95,6 +95,7 @@ class Collider : public Component {
   ColliderShape shape_;
   Vector3 center_;
   std::uint32_t proxy_ = kNoProxy;
+  std::uint32_t sizeVersion_ = 0;  // counts the changes of size or shape
   PlacementWatch watch_;
 };
 

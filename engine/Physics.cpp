@@ -66,6 +66,8 @@ void PhysicsWorld::Register(Collider& c) {
   p.bucketed = p.oversized = p.warned = false;
   p.body = nullptr;
   live_.push_back(id);
+  // A slot taken again holds another collider's kept shape.
+  proxies_[id].shapeKept = false;
   c.proxy_ = id;
   RefreshProxy(id);
   // Placed now from a fresh transform, so its next change is heard.
@@ -287,7 +289,6 @@ void PhysicsWorld::CollectPairs() {
   // The movers' shapes once; each static near a mover is shaped when it is met.
   moverGeo_.resize(movers_.size());  // grows once to the most movers seen
   for (std::size_t i = 0; i < movers_.size(); ++i) FreshGeometry(proxies_[movers_[i]], moverGeo_[i]);
-  ColliderGeometry g;
   for (std::size_t i = 0; i < movers_.size(); ++i) {
     const std::uint32_t mid = movers_[i];
     const Proxy& m = proxies_[mid];
@@ -297,8 +298,7 @@ void PhysicsWorld::CollectPairs() {
     ForStaticsNear(mg.bounds.Min().z, mg.bounds.Max().z, [&](std::uint32_t sid) {
       const Proxy& s = proxies_[sid];
       if (!mc.isTrigger() && !s.collider->isTrigger()) return;
-      FreshGeometry(s, g);
-      if (Pairs(mc, m.body, mg, *s.collider, nullptr, g)) add(mid, sid);
+      if (Pairs(mc, m.body, mg, *s.collider, nullptr, KeptGeometry(s))) add(mid, sid);
     });
     for (std::size_t j = i + 1; j < movers_.size(); ++j) {
       const Proxy& n = proxies_[movers_[j]];
@@ -375,6 +375,19 @@ bool PhysicsWorld::QueryAccepts(const Collider& c, std::uint32_t mask, QueryTrig
   if (!Detects(c) || layer < 0 || layer >= 32) return false;
   if (((mask >> static_cast<unsigned>(layer)) & 1u) == 0) return false;
   return triggers == QueryTriggers::Collide || !c.isTrigger();
+}
+
+const ColliderGeometry& PhysicsWorld::KeptGeometry(const Proxy& p) const {
+  const Collider& c = *p.collider;
+  // A controller's size has no change mark: it is always shaped afresh.
+  const std::uint32_t place = c.object().transform().worldVersion();
+  if (!p.shapeKept || p.keptPlace != place || p.keptSize != c.sizeVersion_ || c.shape() == ColliderShape::Controller) {
+    FreshGeometry(p, p.kept);
+    p.keptPlace = place;
+    p.keptSize = c.sizeVersion_;
+    p.shapeKept = true;
+  }
+  return p.kept;
 }
 
 void PhysicsWorld::FreshGeometry(const Proxy& p, ColliderGeometry& out) const {

@@ -113,6 +113,8 @@ class PhysicsWorld : public Module {
   void RefreshProxy(std::uint32_t id);
   void QueueRefresh(std::uint32_t id);
   void FreshGeometry(const Proxy& p, ColliderGeometry& out) const;
+  // The same shape, kept from the last call while neither placement nor size changed.
+  const ColliderGeometry& KeptGeometry(const Proxy& p) const;
   // Calls use(proxy, its shape now) for each collider that `accept` takes among the statics
   // bucketed near [z0, z1] and all moving ones.
   template <class A, class U> void ForQueryCandidates(float z0, float z1, A&& accept, U&& use);

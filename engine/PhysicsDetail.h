@@ -83,6 +83,11 @@ struct PhysicsWorld::Proxy {
   bool oversized = false;
   bool warned = false;
   bool queued = false;           // waits in the list of colliders to place again
+  // The shape as a mover last met it, with the placement and size it came from: a static one
+  // met again unchanged (the track under the runner) is not shaped afresh.
+  mutable bool shapeKept = false;
+  mutable std::uint32_t keptPlace = 0, keptSize = 0;
+  mutable ColliderGeometry kept;
 };
 
 struct PhysicsWorld::PairKey {

@@ -507,6 +507,14 @@ TEST_F(PhysicsTest, ColliderMovedByItsParentOrResizedIsFoundAtItsNewPlace) {
   coin.setSize({4, 4, 90});
   Step();
   EXPECT_EQ(log, (std::vector<std::string>{"R enter coin"}));
+  log.clear();
+  // Met frame after frame in the same place, then its shape lifted over the runner's head (the
+  // same stretch of track): it is shaped anew.
+  Step(3);
+  log.clear();
+  coin.setCenter({0, 100, 0});
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"R exit coin"}));
 }
 
 TEST_F(PhysicsTest, CollidersThatShareAHashedBucketStayApart) {

@@ -213,6 +213,15 @@ std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::stri
   return o;
 }
 
+std::string SummaryLine(std::int64_t frames, double simulatedSeconds, double wallSeconds) {
+  char line[160];
+  int n = std::snprintf(line, sizeof line, "frames %lld, simulated %.3f s, wall %.3f s", static_cast<long long>(frames),
+                        simulatedSeconds, wallSeconds);
+  if (wallSeconds > 0 && std::isfinite(simulatedSeconds / wallSeconds))
+    std::snprintf(line + n, sizeof line - static_cast<std::size_t>(n), ", %.1fx real time", simulatedSeconds / wallSeconds);
+  return line;
+}
+
 int RunDriver(int argc, char** argv) {
   std::string error;
   auto parsed = ParseDriverOptions(argc, argv, error);
@@ -269,8 +278,7 @@ int RunDriver(int argc, char** argv) {
     if (o.sounds) PrintPlayedSounds(stdout);
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-  std::printf("frames %lld, simulated %.3f s, wall %.3f s\n", static_cast<long long>(session.frames()),
-              runtime.time.unscaledTime, wall);
+  std::printf("%s\n", SummaryLine(session.frames(), runtime.time.unscaledTime, wall).c_str());
   if (session.failed()) {
     std::fprintf(stderr, "runner: %s\n", session.failure().c_str());
     return 1;

@@ -54,6 +54,9 @@ struct DriverOptions {
 std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::string& error);
 std::string DriverUsage();
 int RunDriver(int argc, char** argv);
+// The closing line: frames, simulated and wall seconds, and how many times faster than real time
+// the frames ran (left out when the wall clock saw no time pass).
+std::string SummaryLine(std::int64_t frames, double simulatedSeconds, double wallSeconds);
 
 // What the run shows at a moment: the phase and the current run's figures.
 struct RunReport {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/Autoplay.h"
@@ -59,33 +60,42 @@ struct Session {
   std::uint64_t botAllocations = 0;
 };
 
-void Report(benchmark::State& state, std::vector<double>& frames) {
+void Report(benchmark::State& state, std::vector<double>& frames, const char* prefix = "") {
   if (frames.empty()) return;
   std::sort(frames.begin(), frames.end());
-  state.counters["frames"] = static_cast<double>(frames.size());
-  state.counters["median_us"] = frames[frames.size() / 2];
-  state.counters["p99_us"] = frames[frames.size() * 99 / 100];
-  state.counters["worst_us"] = frames.back();
+  const std::string p = prefix;
+  state.counters[p + "frames"] = static_cast<double>(frames.size());
+  state.counters[p + "median_us"] = frames[frames.size() / 2];
+  state.counters[p + "p99_us"] = frames[frames.size() * 99 / 100];
+  state.counters[p + "worst_us"] = frames.back();
 }
 
 // Every frame of one run, from the menu's start to the game-over screen.
 void BM_AutoplayRunFrames(benchmark::State& state) {
-  std::vector<double> frames;
+  // Every frame; the steady running ones (after the settling minute, no piece laid); those that
+  // lay a piece object already laid before (the first layings are the objects' warm-up).
+  std::vector<double> frames, running, laying;
   double meters = 0, steady = 0, allocating = 0, frameAllocations = 0, botAllocations = 0, firstLayings = 0;
   for (auto _ : state) {
     Session run(static_cast<std::uint64_t>(state.range(0)));
     if (!run.game.booted()) return state.SkipWithError("the game did not boot");
     frames.clear();
+    running.clear();
+    laying.clear();
     frames.reserve(60 * 60 * 10);
+    running.reserve(60 * 60 * 10);
+    laying.reserve(60 * 60 * 10);
     steady = allocating = frameAllocations = botAllocations = firstLayings = 0;
     double runningSince = -1;
     for (bool more = true; more;) {
       const testsupport::AllocationScope scope;
       const Clock::time_point start = Clock::now();
       more = run.Step();
-      frames.push_back(Microseconds(Clock::now() - start));
+      const double took = Microseconds(Clock::now() - start);
+      frames.push_back(took);
       const std::uint64_t made = scope.Count();
       const bool firstLaying = run.layings->TakeFresh();
+      const bool laid = run.layings->TakeLaid();
       const double now = run.game.runtime().time.time;
       if (!run.InRun()) continue;
       if (runningSince < 0) runningSince = now;
@@ -94,6 +104,7 @@ void BM_AutoplayRunFrames(benchmark::State& state) {
         ++firstLayings;
         continue;
       }
+      (laid ? laying : running).push_back(took);
       ++steady;
       allocating += made > 0 ? 1 : 0;
       frameAllocations += static_cast<double>(made);
@@ -105,6 +116,8 @@ void BM_AutoplayRunFrames(benchmark::State& state) {
     meters = run.bot.runs().front().meters;
   }
   Report(state, frames);
+  Report(state, running, "running_");
+  Report(state, laying, "laying_");
   state.counters["meters"] = meters;
   state.counters["steady_frames"] = steady;
   state.counters["first_laying_frames"] = firstLayings;
@@ -115,6 +128,26 @@ void BM_AutoplayRunFrames(benchmark::State& state) {
 }
 // Runs of some minutes for a default-skill player.
 BENCHMARK(BM_AutoplayRunFrames)->Arg(315)->Arg(363)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The real game standing on its main menu: the frames are the UI pass (the screen, its widgets,
+// its tweens) over a scene at rest, a second of them after a settling second.
+void BM_MainMenuFrames(benchmark::State& state) {
+  autoplaytest::Played menu({.script = ""});
+  if (!menu.booted()) return state.SkipWithError("the game did not boot");
+  menu.StepFor(60);
+  std::vector<double> frames;
+  frames.reserve(60);
+  for (auto _ : state) {
+    frames.clear();
+    for (int i = 0; i < 60; ++i) {
+      const Clock::time_point start = Clock::now();
+      menu.Step();
+      frames.push_back(Microseconds(Clock::now() - start));
+    }
+  }
+  Report(state, frames);
+}
+BENCHMARK(BM_MainMenuFrames)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // The bot's look at the track, on the running frames of a run.
 void BM_TrackViewLook(benchmark::State& state) {

@@ -1,6 +1,8 @@
 // The scene contract: reading the authored piece sets.
 #include "content/TrackData.h"
 
+#include <unordered_map>
+
 #include "engine/Format.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -70,5 +72,18 @@ std::optional<TrackPieceSet> LoadTrackPieceSet(std::string_view path) {
     engine::Log::Error(engine::Format("The track piece set '{0}' is missing.", path));
     return std::nullopt;
   }
-  return ParseTrackPieceSet(*text, path);
+  // The sets are read at every boot (and by the driver's check before it): a set read without a
+  // message is kept for the process, by its text, so the same text is parsed once. A set with
+  // messages is read again each time, so each reader hears them.
+  struct Parsed {
+    std::string text;
+    TrackPieceSet set;
+  };
+  static std::unordered_map<std::string, Parsed> parsed;
+  const auto hit = parsed.find(std::string(path));
+  if (hit != parsed.end() && hit->second.text == *text) return hit->second.set;
+  engine::LogCapture messages;
+  std::optional<TrackPieceSet> set = ParseTrackPieceSet(*text, path);
+  if (set && messages.Entries().empty()) parsed[std::string(path)] = Parsed{*text, *set};
+  return set;
 }

@@ -32,6 +32,8 @@ constexpr float kPogostickRollHeight = 155;
 Running* Running::Instance() { return instance.Get(); }
 
 void Running::OnCreated() {
+  // A tunnel or stairs lays three keys; the room is made before the first one comes.
+  offsetDeltaCurve.Reserve(4);
   instance.Set(this);
   game.reset(Game::Instance());
   character.reset(Character::Instance());

@@ -40,6 +40,11 @@ class AnimationCurve {
   int MoveKey(int index, const Keyframe& key);
   // Out-of-range indices are ignored.
   void RemoveKey(int index);
+  // Room for `keys` keys, so a curve rebuilt in play (a flight's coin trail) grows nothing.
+  void Reserve(std::size_t keys) {
+    keys_.reserve(keys);
+    automatic_.reserve(keys);
+  }
   void ClearKeys();
   // Gives key `index` one tangent on both sides, so the curve passes through it smoothly: weight 0
   // evens out its own in and out tangents, weight 1 takes the mean slope of its two segments, and

@@ -134,6 +134,15 @@ Collider::~Collider() {
 
 void Collider::OnEnabled() { Runtime::Current().Get<PhysicsWorld>().Register(*this); }
 
+void Collider::Reshaped() {
+  ++sizeVersion_;
+  if (proxy_ != kNoProxy && watch_.world) watch_.world->QueueRefresh(proxy_);
+}
+
+void Collider::PlacementWatch::OnTransformStale() {
+  if (world && proxy != kNoProxy) world->QueueRefresh(proxy);
+}
+
 void Collider::OnDisabled() {
   if (proxy_ == kNoProxy) return;
   if (PhysicsWorld* w = Runtime::Current().Find<PhysicsWorld>()) w->Unregister(*this);

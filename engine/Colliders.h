@@ -12,6 +12,7 @@
 namespace engine {
 
 struct RaycastHit;
+class PhysicsWorld;
 
 enum class ColliderShape : std::uint8_t { Box, Sphere, Capsule, Ramp, Controller };
 
@@ -52,7 +53,10 @@ class Collider : public Component {
   ColliderShape shape() const { return shape_; }
   // Centre of the shape in the object's space.
   const Vector3& center() const { return center_; }
-  void setCenter(const Vector3& c) { center_ = c; }
+  void setCenter(const Vector3& c) {
+    center_ = c;
+    Reshaped();
+  }
 
   // World axis-aligned bounds now (rotated boxes give the bounds of the rotated box).
   Bounds bounds() const { return geometry().bounds; }
@@ -74,14 +78,25 @@ class Collider : public Component {
   // Registration with the physics world follows the enabled notices.
   void OnEnabled() override;
   void OnDisabled() override;
+  // A change of size or shape: the physics world places the collider again at its next step.
+  void Reshaped();
 
  private:
   friend class PhysicsWorld;
   static constexpr std::uint32_t kNoProxy = 0xFFFFFFFFu;
+  // While registered, tells the physics world that the object's placement changed.
+  class PlacementWatch final : public TransformWatch {
+   public:
+    void OnTransformStale() override;
+    PhysicsWorld* world = nullptr;
+    std::uint32_t proxy = kNoProxy;
+  };
   bool isTrigger_ = false;
   ColliderShape shape_;
   Vector3 center_;
   std::uint32_t proxy_ = kNoProxy;
+  std::uint32_t sizeVersion_ = 0;  // counts the changes of size or shape
+  PlacementWatch watch_;
 };
 
 class BoxCollider : public Collider {
@@ -91,7 +106,10 @@ class BoxCollider : public Collider {
       : Collider(ColliderShape::Box, center), size_(size) {}
 
   const Vector3& size() const { return size_; }
-  void setSize(const Vector3& s) { size_ = s; }
+  void setSize(const Vector3& s) {
+    size_ = s;
+    Reshaped();
+  }
 
   void ComputeGeometry(const Vector3& position, const Quaternion& rotation, const Vector3& scale,
                        ColliderGeometry& out) const override;
@@ -108,7 +126,10 @@ class SphereCollider : public Collider {
       : Collider(ColliderShape::Sphere, center), radius_(radius) {}
 
   float radius() const { return radius_; }
-  void setRadius(float r) { radius_ = r; }
+  void setRadius(float r) {
+    radius_ = r;
+    Reshaped();
+  }
 
   void ComputeGeometry(const Vector3& position, const Quaternion& rotation, const Vector3& scale,
                        ColliderGeometry& out) const override;
@@ -128,12 +149,21 @@ class CapsuleCollider : public Collider {
       : Collider(ColliderShape::Capsule, center), radius_(radius), height_(height), direction_(d) {}
 
   float radius() const { return radius_; }
-  void setRadius(float r) { radius_ = r; }
+  void setRadius(float r) {
+    radius_ = r;
+    Reshaped();
+  }
   // Total length along the axis, caps included (never less than the diameter).
   float height() const { return height_; }
-  void setHeight(float h) { height_ = h; }
+  void setHeight(float h) {
+    height_ = h;
+    Reshaped();
+  }
   Direction direction() const { return direction_; }
-  void setDirection(Direction d) { direction_ = d; }
+  void setDirection(Direction d) {
+    direction_ = d;
+    Reshaped();
+  }
 
   void ComputeGeometry(const Vector3& position, const Quaternion& rotation, const Vector3& scale,
                        ColliderGeometry& out) const override;
@@ -156,12 +186,16 @@ class RampCollider : public Collider {
       : Collider(ColliderShape::Ramp, center), size_(size), startHeight_(startHeight), endHeight_(endHeight) {}
 
   const Vector3& size() const { return size_; }
-  void setSize(const Vector3& s) { size_ = s; }
+  void setSize(const Vector3& s) {
+    size_ = s;
+    Reshaped();
+  }
   float startHeight() const { return startHeight_; }
   float endHeight() const { return endHeight_; }
   void setHeights(float startHeight, float endHeight) {
     startHeight_ = startHeight;
     endHeight_ = endHeight;
+    Reshaped();
   }
 
   void ComputeGeometry(const Vector3& position, const Quaternion& rotation, const Vector3& scale,

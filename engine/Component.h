@@ -3,10 +3,13 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -21,8 +24,9 @@ class Collider;
 class Component : public Lifetime {
  public:
   Component() = default;
-  // A copy (for copies of live objects) starts detached and unnotified.
-  Component(const Component& o) : Lifetime(o), enabled_(o.enabled_) {}
+  // A copy (for copies of live objects) starts detached and unnotified; it answers the notices
+  // its original answers, being of the same type.
+  Component(const Component& o) : Lifetime(o), enabled_(o.enabled_), answered_(o.answered_) {}
   Component& operator=(const Component&) = delete;
   ~Component() override;
 
@@ -35,6 +39,8 @@ class Component : public Lifetime {
   void setEnabled(bool e);
   // Enabled, on an active object, and its enable notice has been given.
   bool isActiveAndEnabled() const { return notifiedEnabled_; }
+  // The notices of engine::notices this component's type overrides (all when it is not known).
+  std::uint8_t answeredNotices() const { return answered_; }
 
   template <class T> T* GetComponent() const { return object_->GetComponent<T>(); }
   template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
@@ -96,20 +102,44 @@ class Component : public Lifetime {
   bool notifiedEnabled_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;
+  bool inPasses_ = false;  // in the per-frame pass lists of the notices it answers
+  std::uint8_t answered_ = notices::All;
   std::size_t registryIndex_ = static_cast<std::size_t>(-1);
+  std::uint64_t creation_ = 0;  // place in the creation order, which the passes keep
   std::vector<std::pair<std::string, std::function<void(const std::any&)>>> messages_;
 };
+
+namespace detail {
+// Whether a component of c's type is a T, kept per type: searches of an object's components ask
+// it of every component they pass, and most answers are no, which then costs no cast.
+template <class T>
+bool IsA(const Component& c) {
+  if constexpr (std::is_same_v<T, Component>) {
+    return true;
+  } else {
+    struct Verdict {
+      const std::type_info* type = nullptr;
+      bool isA = false;
+    };
+    static Verdict verdicts[64];
+    const std::type_info* type = &typeid(c);
+    Verdict& v = verdicts[(reinterpret_cast<std::uintptr_t>(type) >> 4) % 64];
+    if (v.type != type) v = {type, dynamic_cast<const T*>(&c) != nullptr};
+    return v.isA;
+  }
+}
+}  // namespace detail
 
 template <class T>
 T* SceneObject::GetComponent() const {
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+    if (!c->destroyed_ && detail::IsA<T>(*c)) return dynamic_cast<T*>(c.get());
   return nullptr;
 }
 template <class T>
 void SceneObject::GetComponents(std::vector<T*>& out) const {
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+    if (!c->destroyed_ && detail::IsA<T>(*c)) out.push_back(dynamic_cast<T*>(c.get()));
 }
 template <class T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {

@@ -89,7 +89,8 @@ class Event {
       else
         s.fn(args...);
     }
-    if (--depth_ == 0) Settle();
+    // Most raises change no subscription: leave them without the call.
+    if (--depth_ == 0 && (dirty_ || !pending_.empty())) Settle();
   }
   void operator()(Args... args) { Raise(args...); }
 

@@ -59,6 +59,8 @@ class SlotList {
     items_.resize(out);
     holes_ = 0;
   }
+  // Room for `n` items, so the first enabling of an item in play grows nothing.
+  void Reserve(std::size_t n) { items_.reserve(n); }
   // Forgets every item (their slots read as unused).
   void Clear() {
     for (auto& [item, slot] : items_)

@@ -26,11 +26,17 @@ PhysicsWorld::PhysicsWorld() : buckets_(kSlots) {
   notices_.reserve(64);
   solids_.reserve(32);
   moverGeo_.reserve(16);
+  queued_.reserve(256);
 }
 
 PhysicsWorld::~PhysicsWorld() {
   // Colliders that outlive the world must not call back into it.
-  for (std::uint32_t id : live_) proxies_[id].collider->proxy_ = Collider::kNoProxy;
+  for (std::uint32_t id : live_) {
+    Collider& c = *proxies_[id].collider;
+    c.proxy_ = Collider::kNoProxy;
+    c.watch_.Unwatch();
+    c.watch_.world = nullptr;
+  }
 }
 
 LayerTable& PhysicsWorld::Layers() {
@@ -60,8 +66,16 @@ void PhysicsWorld::Register(Collider& c) {
   p.bucketed = p.oversized = p.warned = false;
   p.body = nullptr;
   live_.push_back(id);
+  // A slot taken again holds another collider's kept shape.
+  proxies_[id].shapeKept = false;
   c.proxy_ = id;
   RefreshProxy(id);
+  // Placed now from a fresh transform, so its next change is heard.
+  c.watch_.world = this;
+  c.watch_.proxy = id;
+  c.watch_.Watch(c.object().transform());
+  // The free list has room for every id; the queue for every id once.
+  if (queued_.capacity() < proxies_.capacity()) queued_.reserve(proxies_.capacity());
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
@@ -80,11 +94,16 @@ void PhysicsWorld::Unregister(Collider& c) {
   ++p.gen;
   freeIds_.push_back(id);
   c.proxy_ = Collider::kNoProxy;
+  c.watch_.Unwatch();
+  c.watch_.world = nullptr;
+  c.watch_.proxy = Collider::kNoProxy;
 }
 
 void PhysicsWorld::MarkBody(SceneObject& o, bool& marked) {
   if (marked) return;
-  Runtime::Current().Get<PhysicsWorld>().bodies_.push_back(&o);
+  PhysicsWorld& w = Runtime::Current().Get<PhysicsWorld>();
+  w.bodies_.push_back(&o);
+  w.refreshAll_ = true;
   marked = true;
 }
 
@@ -95,6 +114,7 @@ void PhysicsWorld::UnmarkBody(SceneObject& o, bool& marked) {
   if (!w) return;
   auto it = std::find(w->bodies_.begin(), w->bodies_.end(), &o);
   if (it != w->bodies_.end()) w->bodies_.erase(it);
+  w->refreshAll_ = true;
 }
 
 bool PhysicsWorld::IsBody(const SceneObject* o) const {
@@ -119,22 +139,33 @@ bool PhysicsWorld::Valid(std::uint32_t id, std::uint32_t gen) const {
 void PhysicsWorld::SyncTransforms() { Refresh(); }
 
 void PhysicsWorld::Refresh() {
-  for (std::size_t i = 0; i < live_.size(); ++i) RefreshProxy(live_[i]);
+  if (refreshAll_) {
+    refreshAll_ = false;
+    for (std::size_t i = 0; i < live_.size(); ++i) RefreshProxy(live_[i]);
+  } else {
+    // A queued id may have been released (and taken again) since: only live slots count.
+    for (std::size_t i = 0; i < queued_.size(); ++i)
+      if (proxies_[queued_[i]].collider) RefreshProxy(queued_[i]);
+  }
+  for (std::uint32_t id : queued_) proxies_[id].queued = false;
+  queued_.clear();
+}
+
+void PhysicsWorld::QueueRefresh(std::uint32_t id) {
+  Proxy& p = proxies_[id];
+  if (p.queued) return;
+  p.queued = true;
+  queued_.push_back(id);
 }
 
 void PhysicsWorld::RefreshProxy(std::uint32_t id) {
   Proxy& p = proxies_[id];
   Collider& c = *p.collider;
   const SceneObject& o = c.object();
-  // One walk up the parents gives the pose and the body.
-  const Transform& t = o.transform();
-  Vector3 pos = t.localPosition(), scale = t.localScale();
-  Quaternion rot = t.localRotation();
-  SceneObject* body = (!bodies_.empty() && IsBody(&o)) ? const_cast<SceneObject*>(&o) : nullptr;
-  for (const SceneObject* a = o.parent(); a; a = a->parent()) {
-    physics::ApplyParent(a->transform(), pos, rot, scale);
-    if (!body && !bodies_.empty() && IsBody(a)) body = const_cast<SceneObject*>(a);
-  }
+  Vector3 pos, scale;
+  Quaternion rot;
+  physics::WorldPose(o, pos, rot, scale);
+  SceneObject* body = FindBody(o);
   p.body = body;
   float z0, z1;
   ZRange(c, pos, rot, scale, z0, z1);
@@ -258,7 +289,6 @@ void PhysicsWorld::CollectPairs() {
   // The movers' shapes once; each static near a mover is shaped when it is met.
   moverGeo_.resize(movers_.size());  // grows once to the most movers seen
   for (std::size_t i = 0; i < movers_.size(); ++i) FreshGeometry(proxies_[movers_[i]], moverGeo_[i]);
-  ColliderGeometry g;
   for (std::size_t i = 0; i < movers_.size(); ++i) {
     const std::uint32_t mid = movers_[i];
     const Proxy& m = proxies_[mid];
@@ -268,8 +298,7 @@ void PhysicsWorld::CollectPairs() {
     ForStaticsNear(mg.bounds.Min().z, mg.bounds.Max().z, [&](std::uint32_t sid) {
       const Proxy& s = proxies_[sid];
       if (!mc.isTrigger() && !s.collider->isTrigger()) return;
-      FreshGeometry(s, g);
-      if (Pairs(mc, m.body, mg, *s.collider, nullptr, g)) add(mid, sid);
+      if (Pairs(mc, m.body, mg, *s.collider, nullptr, KeptGeometry(s))) add(mid, sid);
     });
     for (std::size_t j = i + 1; j < movers_.size(); ++j) {
       const Proxy& n = proxies_[movers_[j]];
@@ -346,6 +375,19 @@ bool PhysicsWorld::QueryAccepts(const Collider& c, std::uint32_t mask, QueryTrig
   if (!Detects(c) || layer < 0 || layer >= 32) return false;
   if (((mask >> static_cast<unsigned>(layer)) & 1u) == 0) return false;
   return triggers == QueryTriggers::Collide || !c.isTrigger();
+}
+
+const ColliderGeometry& PhysicsWorld::KeptGeometry(const Proxy& p) const {
+  const Collider& c = *p.collider;
+  // A controller's size has no change mark: it is always shaped afresh.
+  const std::uint32_t place = c.object().transform().worldVersion();
+  if (!p.shapeKept || p.keptPlace != place || p.keptSize != c.sizeVersion_ || c.shape() == ColliderShape::Controller) {
+    FreshGeometry(p, p.kept);
+    p.keptPlace = place;
+    p.keptSize = c.sizeVersion_;
+    p.shapeKept = true;
+  }
+  return p.kept;
 }
 
 void PhysicsWorld::FreshGeometry(const Proxy& p, ColliderGeometry& out) const {

@@ -60,10 +60,10 @@ inline constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
 //
 // Broad phase: static colliders sit in a 1-D grid of buckets along z (hashed, so the endless
 // track never grows it); moving colliders are kept apart and tested against their neighbours.
-// Transforms carry no change marks, so each frame's step walks every registered collider once
-// (its world z-extent and its body) and re-buckets only those whose bucket range changed: exact
-// for pieces relaid or hidden by code, at a cost linear in the registered colliders, about
-// 30-40 ns each (bench/PhysicsBench.cpp); the shapes themselves are computed only for the
+// Each collider watches its object's transform: a change of placement (its own, an ancestor's,
+// a new parent) or of size queues it, and the step places again only the queued ones (their
+// world z-extent and body), re-bucketing those whose bucket range changed. A body marker made
+// or removed places every collider again. The shapes themselves are computed only for the
 // colliders a mover or a query meets.
 class PhysicsWorld : public Module {
  public:
@@ -74,7 +74,8 @@ class PhysicsWorld : public Module {
 
   // The trigger step: refresh, then enter/stay/exit notices.
   void BeforeFrame() override;
-  // Recomputes every collider's world shape and bucket now (the trigger step does it each frame).
+  // Places the colliders that moved or changed size since the last step now (the trigger step
+  // does it each frame).
   void SyncTransforms();
 
   bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, std::uint32_t layerMask = kDefaultRaycastLayers,
@@ -110,7 +111,10 @@ class PhysicsWorld : public Module {
 
   void Refresh();
   void RefreshProxy(std::uint32_t id);
+  void QueueRefresh(std::uint32_t id);
   void FreshGeometry(const Proxy& p, ColliderGeometry& out) const;
+  // The same shape, kept from the last call while neither placement nor size changed.
+  const ColliderGeometry& KeptGeometry(const Proxy& p) const;
   // Calls use(proxy, its shape now) for each collider that `accept` takes among the statics
   // bucketed near [z0, z1] and all moving ones.
   template <class A, class U> void ForQueryCandidates(float z0, float z1, A&& accept, U&& use);
@@ -142,6 +146,8 @@ class PhysicsWorld : public Module {
   std::vector<std::uint32_t> movers_;
   std::vector<std::vector<std::uint32_t>> buckets_;
   std::vector<std::uint32_t> oversized_;
+  std::vector<std::uint32_t> queued_;     // colliders to place again at the next step
+  bool refreshAll_ = false;
   std::vector<SceneObject*> bodies_;      // objects with a body marker, one entry per marker
   std::vector<PairKey> previous_, current_;
   std::vector<Notice> notices_;

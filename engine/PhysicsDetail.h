@@ -27,22 +27,12 @@ inline Quaternion Compose(const Quaternion& a, const Quaternion& b) {
   return a * b;
 }
 
-// One step up the parent chain: a pose relative to `parent` becomes one relative to its parent.
-inline void ApplyParent(const Transform& parent, Vector3& position, Quaternion& rotation, Vector3& scale) {
-  const Vector3& ls = parent.localScale();
-  position = parent.localPosition() + Rotate(parent.localRotation(), Vector3::Scale(ls, position));
-  rotation = Compose(parent.localRotation(), rotation);
-  scale = Vector3::Scale(scale, ls);
-}
-
-// World position, rotation and lossy scale of an object in one walk up its parents (the same
-// arithmetic as Transform's own getters).
+// World position, rotation and lossy scale of an object, as its transform keeps them.
 inline void WorldPose(const SceneObject& o, Vector3& position, Quaternion& rotation, Vector3& scale) {
   const Transform& t = o.transform();
-  position = t.localPosition();
-  rotation = t.localRotation();
-  scale = t.localScale();
-  for (const SceneObject* a = o.parent(); a; a = a->parent()) ApplyParent(a->transform(), position, rotation, scale);
+  position = t.position();
+  rotation = t.rotation();
+  scale = t.lossyScale();
 }
 
 inline bool InSubtree(const SceneObject& o, const SceneObject& root) {
@@ -92,6 +82,12 @@ struct PhysicsWorld::Proxy {
   bool bucketed = false;
   bool oversized = false;
   bool warned = false;
+  bool queued = false;           // waits in the list of colliders to place again
+  // The shape as a mover last met it, with the placement and size it came from: a static one
+  // met again unchanged (the track under the runner) is not shaped afresh.
+  mutable bool shapeKept = false;
+  mutable std::uint32_t keptPlace = 0, keptSize = 0;
+  mutable ColliderGeometry kept;
 };
 
 struct PhysicsWorld::PairKey {

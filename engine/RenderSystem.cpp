@@ -13,18 +13,56 @@ namespace engine {
 
 RenderSystem& Rendering() { return Runtime::Current().Get<RenderSystem>(); }
 
-RenderSystem::RenderSystem() { frusta_.reserve(4); }
+RenderSystem::RenderSystem() {
+  frusta_.reserve(4);
+  // Particle systems join when first enabled, which for some (a crash's sparks) is deep in a run.
+  particles_.Reserve(64);
+  cameras_.Reserve(8);
+}
 
 RenderSystem::~RenderSystem() {
   cameras_.Clear();
   renderers_.Clear();
+  tested_.Clear();
   particles_.Clear();
 }
 
 void RenderSystem::AddCamera(Camera& c) { cameras_.Add(c, c.slot_); }
 void RenderSystem::RemoveCamera(Camera& c) { cameras_.Remove(c.slot_); }
-void RenderSystem::AddRenderer(Renderer& r) { renderers_.Add(r, r.slot_); }
-void RenderSystem::RemoveRenderer(Renderer& r) { renderers_.Remove(r.slot_); }
+void RenderSystem::AddRenderer(Renderer& r) {
+  renderers_.Add(r, r.slot_);
+  for (const auto& c : r.object().components())
+    if (c->answeredNotices() & notices::Visibility) {
+      StartTesting(r);
+      break;
+    }
+}
+
+void RenderSystem::RemoveRenderer(Renderer& r) {
+  renderers_.Remove(r.slot_);
+  tested_.Remove(r.testSlot_);
+}
+
+void RenderSystem::ListenerAdded(SceneObject& o) {
+  for (const auto& c : o.components())
+    if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->slot_.used()) StartTesting(*r);
+}
+
+void RenderSystem::StartTesting(Renderer& r) {
+  if (r.testSlot_.used()) return;
+  tested_.Add(r, r.testSlot_);
+  // Nothing heard this renderer before, so nothing hears of this first finding.
+  r.visible_ = Seen(r);
+}
+
+bool RenderSystem::Seen(const Renderer& r) const {
+  if (!r.isActiveAndEnabled() || frusta_.empty()) return false;
+  const Bounds b = r.bounds();
+  const int layer = r.object().layer();
+  for (const Frustum& f : frusta_)
+    if (Sees(f, b, layer)) return true;
+  return false;
+}
 void RenderSystem::AddParticleSystem(ParticleSystem& p) { particles_.Add(p, p.slot_); }
 void RenderSystem::RemoveParticleSystem(ParticleSystem& p) { particles_.Remove(p.slot_); }
 
@@ -84,24 +122,16 @@ void RenderSystem::UpdateVisibility() {
   // Notices may add or remove renderers and cameras: the walk is by index over a list that only
   // grows or gains holes until it is compacted after the walk.
   ++passDepth_;
-  for (std::size_t i = 0; i < renderers_.size(); ++i) {
-    Renderer* r = renderers_[i];
+  for (std::size_t i = 0; i < tested_.size(); ++i) {
+    Renderer* r = tested_[i];
     if (!r) continue;
-    bool seen = false;
-    if (r->isActiveAndEnabled() && !frusta_.empty()) {
-      const Bounds b = r->bounds();
-      const int layer = r->object().layer();
-      for (const Frustum& f : frusta_)
-        if (Sees(f, b, layer)) {
-          seen = true;
-          break;
-        }
-    }
+    const bool seen = Seen(*r);
     if (seen != r->visible_) Notify(*r, seen);
   }
   --passDepth_;
   if (passDepth_ == 0) {
     renderers_.Compact();
+    tested_.Compact();
     cameras_.Compact();
   }
 }

@@ -18,6 +18,7 @@ namespace engine {
 class Camera;
 class ParticleSystem;
 class Renderer;
+class SceneObject;
 
 class RenderSystem : public Module {
  public:
@@ -54,6 +55,11 @@ class RenderSystem : public Module {
   void RemoveParticleSystem(ParticleSystem& p);
   const SlotList<Camera>& cameras() const { return cameras_; }
   std::size_t rendererCount() const { return renderers_.count(); }
+  // Renderers the visibility pass tests (see Renderer).
+  std::size_t testedRendererCount() const { return tested_.count(); }
+  // A component that listens to visibility joined `o`: its renderers are tested from now on.
+  void ListenerAdded(SceneObject& o);
+  void StartTesting(Renderer& r);
 
   // The frame's work; tests may call the visibility pass between steps.
   void BeforeFrame() override;
@@ -75,10 +81,12 @@ class RenderSystem : public Module {
   };
   static Frustum FrustumOf(const Camera& c);
   static bool Sees(const Frustum& f, const Bounds& b, int layer);
+  bool Seen(const Renderer& r) const;  // by the cameras of the last pass
   void Notify(Renderer& r, bool visible);
 
   SlotList<Camera> cameras_;
   SlotList<Renderer> renderers_;
+  SlotList<Renderer> tested_;
   SlotList<ParticleSystem> particles_;
   std::vector<Frustum> frusta_;  // reused from pass to pass
   int passDepth_ = 0;

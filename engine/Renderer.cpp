@@ -56,6 +56,11 @@ void Renderer::Unregister() { LeaveModule(*this, slot_, &RenderSystem::RemoveRen
 void Renderer::OnCreated() { Rendering().AddRenderer(*this); }
 void Renderer::OnDestroyed() { Unregister(); }
 
+bool Renderer::isVisible() const {
+  if (slot_.used() && !testSlot_.used()) Rendering().StartTesting(const_cast<Renderer&>(*this));
+  return visible_;
+}
+
 Bounds Renderer::bounds() const { return ToWorld(localBounds(), boundsSpace().localToWorldMatrix()); }
 
 std::shared_ptr<Material> Renderer::sharedMaterial() const { return materials_.empty() ? nullptr : materials_.front(); }

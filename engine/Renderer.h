@@ -52,12 +52,15 @@ class MeshFilter : public Component {
   std::shared_ptr<Mesh> sharedMesh_;
 };
 
-// Visibility: at the end of each frame step every renderer is tested against the frustum of each
+// Visibility: at the end of each frame step a renderer is tested against the frustum of each
 // enabled camera on an active object (its world bounds, its layer in the camera's culling mask,
 // nearer than the layer's cull distance when the camera sets one). A renderer seen by no camera,
 // disabled, or on an inactive object is invisible. When that changes, every component of the
 // renderer's object hears OnBecameVisible or OnBecameInvisible, disabled ones too (an object
 // that was just deactivated hears that it became invisible).
+// Only renderers someone listens to are tested: those whose object has a component that
+// overrides either notice, and those whose isVisible() was asked. A renderer starts being tested
+// with what the last pass would have found for it, silently, and is tested until it goes.
 class Renderer : public Component {
  public:
   Renderer() = default;
@@ -93,7 +96,7 @@ class Renderer : public Component {
   void setMaterials(std::vector<std::shared_ptr<Material>> m) { setSharedMaterials(std::move(m)); }
 
   // As the last visibility pass found it.
-  bool isVisible() const { return visible_; }
+  bool isVisible() const;
 
   void OnCreated() final;
   void OnDestroyed() final;
@@ -114,6 +117,7 @@ class Renderer : public Component {
   std::vector<bool> instanced_;  // per slot: holds this renderer's own copy
   bool visible_ = false;
   ModuleSlot slot_;
+  ModuleSlot testSlot_;  // in the list of renderers the visibility pass tests
 };
 
 // Without bounds of its own, takes the bounds of the mesh of the MeshFilter on its object.

@@ -8,6 +8,7 @@
 namespace engine {
 
 Runtime* Runtime::current_ = nullptr;
+std::uint64_t Runtime::runtimes_ = 0;
 
 Runtime::Runtime(RuntimeOptions options) : random(options.seed), dataDir_(std::move(options.dataDir)) {
   previous_ = current_;
@@ -19,6 +20,8 @@ Runtime::~Runtime() {
   world.Clear();
   scheduler.Clear();
   world.Clear();
+  // Lookups made while the modules go find what is left, not what was kept.
+  serial_ = ++runtimes_;
   modules_.clear();
   moduleOrder_.clear();
   // Process singletons forget this runtime, newest first.

@@ -66,10 +66,11 @@ class Runtime {
   // Process singletons register here so the next runtime starts from nothing.
   void AddResetHook(std::function<void()> hook) { resetHooks_.push_back(std::move(hook)); }
 
+  // Modules are looked up many times a frame: the last one found of each type is kept with the
+  // runtime it belongs to (modules stay until their runtime goes).
   template <class M>
   M& Get() {
-    auto it = modules_.find(std::type_index(typeid(M)));
-    if (it != modules_.end()) return static_cast<M&>(*it->second);
+    if (M* found = Find<M>()) return *found;
     auto m = std::make_unique<M>();
     M& ref = *m;
     modules_.emplace(std::type_index(typeid(M)), std::move(m));
@@ -78,8 +79,12 @@ class Runtime {
   }
   template <class M>
   M* Find() {
+    static FoundModule<M> last;
+    if (last.runtime == serial_) return last.module;
     auto it = modules_.find(std::type_index(typeid(M)));
-    return it == modules_.end() ? nullptr : static_cast<M*>(it->second.get());
+    if (it == modules_.end()) return nullptr;
+    last = {serial_, static_cast<M*>(it->second.get())};
+    return last.module;
   }
 
   // Named text settings (server address, salt, reachability ...); code gives the default.
@@ -97,7 +102,15 @@ class Runtime {
   ResourceStore resources;
 
  private:
+  template <class M>
+  struct FoundModule {
+    std::uint64_t runtime = 0;
+    M* module = nullptr;
+  };
   static Runtime* current_;
+  static std::uint64_t runtimes_;
+  // Which runtime this is, for the kept module lookups; a new one when the modules go.
+  std::uint64_t serial_ = ++runtimes_;
   Runtime* previous_ = nullptr;
   std::unordered_map<std::type_index, std::unique_ptr<Module>> modules_;
   std::vector<Module*> moduleOrder_;

@@ -14,6 +14,15 @@ SceneObject* Scene::FindRoot(std::string_view name) const {
   return nullptr;
 }
 
+namespace {
+std::uint64_t g_worlds = 0;
+}  // namespace
+
+World::World() : serial_(++g_worlds) {
+  // Room for the passes of a whole game scene, so enabling components never grows them in play.
+  for (PassList* list : {&framePass_, &latePass_, &guiPass_}) list->items.reserve(512);
+}
+
 World::~World() { Clear(); }
 
 Scene& World::CreateScene(std::string name, int buildIndex) {
@@ -74,7 +83,9 @@ void World::EndBatch() {
 
 void World::Register(Component& c) {
   c.registryIndex_ = registry_.size();
+  c.creation_ = nextCreation_++;
   registry_.push_back(&c);
+  types_.push_back(&typeid(c));
   ++liveComponents_;
 }
 
@@ -86,15 +97,80 @@ void World::Unregister(Component& c) {
   }
   c.registryIndex_ = static_cast<std::size_t>(-1);
   --liveComponents_;
+  LeavePasses(c);
   // A component destroyed inside a batch must not be activated when the batch closes.
   if (batchDepth_ > 0) std::erase(pendingCreate_, &c);
 }
 
 void World::Compact() {
   if (passDepth_ > 0 || holes_ == 0 || holes_ * 4 < registry_.size()) return;
-  std::erase(registry_, nullptr);
-  for (std::size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < registry_.size(); ++i) {
+    if (!registry_[i]) continue;
+    registry_[out] = registry_[i];
+    types_[out] = types_[i];
+    registry_[out]->registryIndex_ = out;
+    ++out;
+  }
+  registry_.resize(out);
+  types_.resize(out);
   holes_ = 0;
+  ++compactions_;
+}
+
+void World::JoinPasses(Component& c) {
+  if (c.inPasses_) return;
+  const std::uint8_t a = c.answered_;
+  if (!(a & (notices::Frame | notices::LateFrame | notices::Gui))) return;
+  c.inPasses_ = true;
+  if (a & notices::Frame) Insert(framePass_, c);
+  if (a & notices::LateFrame) Insert(latePass_, c);
+  if (a & notices::Gui) Insert(guiPass_, c);
+}
+
+void World::LeavePasses(Component& c) {
+  if (!c.inPasses_) return;
+  c.inPasses_ = false;
+  const std::uint8_t a = c.answered_;
+  if (a & notices::Frame) Erase(framePass_, c);
+  if (a & notices::LateFrame) Erase(latePass_, c);
+  if (a & notices::Gui) Erase(guiPass_, c);
+}
+
+void World::Insert(PassList& list, Component& c) {
+  auto at = std::lower_bound(list.items.begin(), list.items.end(), c.creation_,
+                             [](const Component* x, std::uint64_t n) { return x->creation_ < n; });
+  list.items.insert(at, &c);
+  ++list.edits;
+}
+
+void World::Erase(PassList& list, Component& c) {
+  auto at = std::lower_bound(list.items.begin(), list.items.end(), c.creation_,
+                             [](const Component* x, std::uint64_t n) { return x->creation_ < n; });
+  if (at == list.items.end() || *at != &c) return;
+  list.items.erase(at);
+  ++list.edits;
+}
+
+template <void (Component::*Notice)()>
+void World::RunPass(PassList& list) {
+  ++passDepth_;
+  for (std::size_t i = 0; i < list.items.size();) {
+    Component* c = list.items[i];
+    const std::uint64_t made = c->creation_;
+    const std::uint64_t edits = list.edits;
+    (c->*Notice)();
+    if (list.edits == edits) {
+      ++i;
+      continue;
+    }
+    // The notice enabled or disabled others: go on with the next one made after this one, as a
+    // walk over the whole registry would.
+    i = static_cast<std::size_t>(std::upper_bound(list.items.begin(), list.items.end(), made,
+                                                  [](std::uint64_t n, const Component* x) { return n < x->creation_; }) -
+                                 list.items.begin());
+  }
+  --passDepth_;
 }
 
 void World::Activate(Component& c) {
@@ -115,16 +191,19 @@ void World::NotifyEnabled(Component& c) {
     c.startQueued_ = true;
     pendingStart_.emplace_back(&c);
   }
+  if (c.started_) JoinPasses(c);
   c.OnEnabled();
 }
 
 void World::NotifyDisabled(Component& c) {
   if (!c.notifiedEnabled_) return;
   c.notifiedEnabled_ = false;
+  LeavePasses(c);
   c.OnDisabled();
 }
 
 void World::OnHierarchyActivated(SceneObject& o) {
+  ++activations_;
   if (batchDepth_ > 0) {
     // The batch's end gives the notices: new components wait there already, and live ones
     // switched off and on inside the batch join them so they come back to life.
@@ -180,40 +259,15 @@ void World::RunStarts() {
     c->startQueued_ = false;
     if (c->started_ || !c->notifiedEnabled_ || c->destroyed_) continue;
     c->started_ = true;
+    JoinPasses(*c);
     c->OnStarted();
   }
   pendingStart_.clear();
 }
 
-void World::RunFrame() {
-  ++passDepth_;
-  const std::size_t n = registry_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = registry_[i];
-    if (c && c->notifiedEnabled_ && c->started_) c->OnFrame();
-  }
-  --passDepth_;
-}
-
-void World::RunLateFrame() {
-  ++passDepth_;
-  const std::size_t n = registry_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = registry_[i];
-    if (c && c->notifiedEnabled_ && c->started_) c->OnLateFrame();
-  }
-  --passDepth_;
-}
-
-void World::RunGui() {
-  ++passDepth_;
-  const std::size_t n = registry_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = registry_[i];
-    if (c && c->notifiedEnabled_ && c->started_) c->OnGui();
-  }
-  --passDepth_;
-}
+void World::RunFrame() { RunPass<&Component::OnFrame>(framePass_); }
+void World::RunLateFrame() { RunPass<&Component::OnLateFrame>(latePass_); }
+void World::RunGui() { RunPass<&Component::OnGui>(guiPass_); }
 
 void World::NotifyFocus(bool focused) {
   ++passDepth_;
@@ -329,6 +383,11 @@ void World::Clear() {
   destroyComponents_.clear();
   registry_.clear();
   holes_ = 0;
+  ++compactions_;
+  framePass_.items.clear();
+  latePass_.items.clear();
+  guiPass_.items.clear();
+  types_.clear();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Log.h"
+#include "engine/RenderSystem.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 
@@ -42,10 +43,14 @@ SceneObject& SceneObject::CreateIn(Scene& scene, std::string name) {
   return ref;
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> c) {
+void SceneObject::Attach(std::unique_ptr<Component> c, std::uint8_t answered) {
   Component& ref = *c;
   ref.object_ = this;
+  ref.answered_ = answered;
   components_.push_back(std::move(c));
+  // A listener to visibility joining an object whose renderers are not tested has them tested.
+  if (answered & notices::Visibility)
+    if (RenderSystem* rendering = Runtime::Current().Find<RenderSystem>()) rendering->ListenerAdded(*this);
   World& w = TheWorld();
   w.Register(ref);
   if (w.batchDepth_ > 0)
@@ -56,7 +61,8 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
 
 Component& SceneObject::AdoptComponent(std::unique_ptr<Component> c) {
   Component& ref = *c;
-  Attach(std::move(c));
+  const std::uint8_t answered = ref.answered_;
+  Attach(std::move(c), answered);
   return ref;
 }
 
@@ -102,6 +108,8 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
   from.erase(it);
 
   parent_ = newParent;
+  // The world placement now comes from other parents, whatever the local values become.
+  transform_.MarkStale();
   if (newParent) {
     if (newParent->scene_ != scene_) SetSceneRecursive(newParent->scene_);
     newParent->children_.push_back(std::move(self));

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <any>
+#include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +16,32 @@ namespace engine {
 
 class Component;
 class Scene;
+
+// The notices a component type answers by overriding them, found from its type without calling
+// anything: the per-frame passes and the renderers' visibility tests skip the rest.
+namespace notices {
+inline constexpr std::uint8_t Frame = 1;
+inline constexpr std::uint8_t LateFrame = 2;
+inline constexpr std::uint8_t Gui = 4;
+inline constexpr std::uint8_t Visibility = 8;  // OnBecameVisible or OnBecameInvisible
+// A component whose type is not known when it joins (one made outside AddComponent) answers all.
+inline constexpr std::uint8_t All = 0xFF;
+
+// &T::OnFrame names Component's own function unless T or a base between overrides it; a hook T
+// cannot name (an override declared private) counts as overridden.
+template <class T> concept InheritsFrame = std::same_as<decltype(&T::OnFrame), void (Component::*)()>;
+template <class T> concept InheritsLateFrame = std::same_as<decltype(&T::OnLateFrame), void (Component::*)()>;
+template <class T> concept InheritsGui = std::same_as<decltype(&T::OnGui), void (Component::*)()>;
+template <class T>
+concept InheritsVisibility = std::same_as<decltype(&T::OnBecameVisible), void (Component::*)()> &&
+                             std::same_as<decltype(&T::OnBecameInvisible), void (Component::*)()>;
+
+template <class T>
+constexpr std::uint8_t AnsweredBy() {
+  return static_cast<std::uint8_t>((InheritsFrame<T> ? 0 : Frame) | (InheritsLateFrame<T> ? 0 : LateFrame) |
+                                   (InheritsGui<T> ? 0 : Gui) | (InheritsVisibility<T> ? 0 : Visibility));
+}
+}  // namespace notices
 
 class SceneObject final : public Lifetime {
  public:
@@ -65,7 +93,7 @@ class SceneObject final : public Lifetime {
   T& AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
-    Attach(std::move(c));
+    Attach(std::move(c), notices::AnsweredBy<T>());
     return ref;
   }
   // Takes a component made elsewhere (a copy of another object's).
@@ -99,7 +127,7 @@ class SceneObject final : public Lifetime {
   friend class World;
   friend class Scene;
   SceneObject(std::string name, Scene* scene);
-  void Attach(std::unique_ptr<Component> c);
+  void Attach(std::unique_ptr<Component> c, std::uint8_t answered);
   void UpdateActiveInHierarchy(bool parentActive);
   void SetSceneRecursive(Scene* s);
 

@@ -25,16 +25,19 @@ int WrapCoordinate(int v, int size, TextureWrapMode mode) {
 }  // namespace
 
 Texture2D::Texture2D(int width, int height)
-    : width_(ValidSize(width, "width")),
-      height_(ValidSize(height, "height")),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Color::Clear()) {}
+    : width_(ValidSize(width, "width")), height_(ValidSize(height, "height")) {}
 
 std::shared_ptr<Texture2D> Texture2D::Create(int width, int height) {
   return std::make_shared<Texture2D>(width, height);
 }
 
+void Texture2D::Materialize() const {
+  if (pixels_.empty()) pixels_.assign(PixelCount(), Color::Clear());
+}
+
 void Texture2D::SetPixel(int x, int y, const Color& c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  Materialize();
   pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = c;
   changed_ = true;
 }
@@ -42,16 +45,17 @@ void Texture2D::SetPixel(int x, int y, const Color& c) {
 Color Texture2D::GetPixel(int x, int y) const {
   x = WrapCoordinate(x, width_, wrapMode_);
   y = WrapCoordinate(y, height_, wrapMode_);
+  if (pixels_.empty()) return Color::Clear();
   return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
 }
 
 void Texture2D::SetPixels(std::span<const Color> pixels) {
-  if (pixels.size() != pixels_.size()) {
+  if (pixels.size() != PixelCount()) {
     Log::Error("Texture2D::SetPixels got " + std::to_string(pixels.size()) + " pixels for a texture of " +
-               std::to_string(pixels_.size()));
+               std::to_string(PixelCount()));
     return;
   }
-  std::copy(pixels.begin(), pixels.end(), pixels_.begin());
+  pixels_.assign(pixels.begin(), pixels.end());
   changed_ = true;
 }
 
@@ -62,7 +66,8 @@ bool Texture2D::Resize(int width, int height) {
   }
   width_ = width;
   height_ = height;
-  pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Color::Clear());
+  pixels_.clear();
+  pixels_.shrink_to_fit();
   changed_ = true;
   return true;
 }

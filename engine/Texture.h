@@ -13,7 +13,9 @@ namespace engine {
 
 enum class TextureWrapMode { Repeat, Clamp };
 
-// Pixels are kept as colours; Apply stands for the upload a window backend would make.
+// Pixels are kept as colours; Apply stands for the upload a window backend would make. A texture
+// holds no pixel memory until a pixel is written or the whole list is read (headless, a screen
+// sized texture nobody draws into costs nothing).
 class Texture2D {
  public:
   static constexpr int MaxSize = 8192;
@@ -35,7 +37,10 @@ class Texture2D {
   Color GetPixel(int x, int y) const;
   // Row by row from the bottom left; a span of the wrong length is logged and ignored.
   void SetPixels(std::span<const Color> pixels);
-  const std::vector<Color>& GetPixels() const { return pixels_; }
+  const std::vector<Color>& GetPixels() const {
+    Materialize();
+    return pixels_;
+  }
   // New size with every pixel transparent black; false (nothing changed) for a bad size.
   bool Resize(int width, int height);
   // Takes the pixels written since the last Apply.
@@ -48,7 +53,11 @@ class Texture2D {
   int width_ = 1;
   int height_ = 1;
   TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;
-  std::vector<Color> pixels_;
+  // Every pixel transparent black while empty.
+  void Materialize() const;
+  std::size_t PixelCount() const { return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_); }
+
+  mutable std::vector<Color> pixels_;
   int applyCount_ = 0;
   bool changed_ = false;
 };

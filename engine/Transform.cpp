@@ -1,49 +1,87 @@
-// Platform layer: world placement computed from the parent chain on demand.
+// Platform layer: world placement from the parent chain, cached until a change marks it stale.
 #include "engine/Transform.h"
 
 #include "engine/SceneObject.h"
 
 namespace engine {
 
+TransformWatch::~TransformWatch() { Unwatch(); }
+
+void TransformWatch::Watch(Transform& t) {
+  if (watched_ == &t) return;
+  Unwatch();
+  watched_ = &t;
+  next_ = t.watches_;
+  t.watches_ = this;
+}
+
+void TransformWatch::Unwatch() {
+  if (!watched_) return;
+  for (TransformWatch** link = &watched_->watches_; *link; link = &(*link)->next_)
+    if (*link == this) {
+      *link = next_;
+      break;
+    }
+  watched_ = nullptr;
+  next_ = nullptr;
+}
+
+Transform::~Transform() {
+  while (watches_) watches_->Unwatch();
+}
+
 Transform* Transform::parent() const {
   SceneObject* p = owner_->parent();
   return p ? &p->transform() : nullptr;
 }
 
-Vector3 Transform::position() const {
+void Transform::RefreshPose() const {
+  // The ancestors first: marking counts on a fresh transform having fresh ancestors.
+  const Transform* par = parent();
+  if (par && !par->poseFresh_) par->RefreshPose();
+  // The walk up the parents, as the uncached getters made it, so the values are the same.
   Vector3 p = localPosition_;
-  for (const Transform* t = parent(); t; t = t->parent())
+  Quaternion q = localRotation_;
+  Vector3 s = localScale_;
+  for (const Transform* t = par; t; t = t->parent()) {
     p = t->localPosition_ + t->localRotation_ * Vector3::Scale(t->localScale_, p);
-  return p;
+    q = t->localRotation_ * q;
+    s = Vector3::Scale(s, t->localScale_);
+  }
+  pose_.position = p;
+  pose_.rotation = q;
+  pose_.scale = s;
+  poseFresh_ = true;
+}
+
+void Transform::RefreshMatrix() const {
+  const Transform* par = parent();
+  if (par && !par->matrixFresh_) par->RefreshMatrix();
+  Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+  for (const Transform* t = par; t; t = t->parent())
+    m = Matrix4x4::TRS(t->localPosition_, t->localRotation_, t->localScale_) * m;
+  matrix_ = m;
+  matrixFresh_ = true;
+}
+
+void Transform::MarkStale() {
+  // Stale already: so are the descendants, and the watches have heard.
+  if (!poseFresh_ && !matrixFresh_) return;
+  poseFresh_ = false;
+  matrixFresh_ = false;
+  ++version_;
+  for (TransformWatch* w = watches_; w; w = w->next_) w->OnTransformStale();
+  for (std::size_t i = 0; i < owner_->childCount(); ++i) owner_->child(i).transform().MarkStale();
 }
 
 void Transform::setPosition(const Vector3& p) {
   Transform* par = parent();
-  localPosition_ = par ? par->InverseTransformPoint(p) : p;
-}
-
-Quaternion Transform::rotation() const {
-  Quaternion q = localRotation_;
-  for (const Transform* t = parent(); t; t = t->parent()) q = t->localRotation_ * q;
-  return q;
+  setLocalPosition(par ? par->InverseTransformPoint(p) : p);
 }
 
 void Transform::setRotation(const Quaternion& q) {
   Transform* par = parent();
-  localRotation_ = par ? (par->rotation().Inverse() * q).Normalized() : q;
-}
-
-Vector3 Transform::lossyScale() const {
-  Vector3 s = localScale_;
-  for (const Transform* t = parent(); t; t = t->parent()) s = Vector3::Scale(s, t->localScale_);
-  return s;
-}
-
-Matrix4x4 Transform::localToWorldMatrix() const {
-  Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-  for (const Transform* t = parent(); t; t = t->parent())
-    m = Matrix4x4::TRS(t->localPosition_, t->localRotation_, t->localScale_) * m;
-  return m;
+  setLocalRotation(par ? (par->rotation().Inverse() * q).Normalized() : q);
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {

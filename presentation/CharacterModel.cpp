@@ -143,12 +143,43 @@ engine::Animation* CharacterModel::GetAnimation() {
 
 // ---- Boards ------------------------------------------------------------------------------------
 
+// A board starts without making objects: the one put away is shown again when it is the same.
 engine::SceneObject* CharacterModel::AddHelmetModel() {
   const Helmet* helmet = Helmet::Instance();
   if (!helmet) return nullptr;
-  engine::SceneObject* model = InstantiateAtZero(helmet->GetHelmet(), helmetRoot.get());
-  if (model) currentHelmet.reset(model);
+  const std::string& board = helmet->GetHelmet();
+  engine::SceneObject* bone = helmetRoot.get();
+  engine::SceneObject* model = spareHelmet.get();
+  if (model && (spareHelmetTemplate != board || model->parent() != bone)) {
+    engine::Destroy(*model);
+    model = nullptr;
+  }
+  spareHelmet.reset();
+  if (model) {
+    model->SetActive(true);
+    model->transform().ResetLocal();
+  } else {
+    model = InstantiateAtZero(board, bone);
+  }
+  if (model) {
+    currentHelmet.reset(model);
+    spareHelmetTemplate = board;
+  }
   return model;
+}
+
+void CharacterModel::PutAwayHelmetModel(engine::SceneObject& model) {
+  if (engine::SceneObject* older = spareHelmet.get(); older && older != &model) engine::Destroy(*older);
+  model.SetActive(false);
+  spareHelmet.reset(&model);
+  if (currentHelmet.get() == &model) currentHelmet.reset();
+}
+
+void CharacterModel::OnStarted() {
+  if (spareHelmet || currentHelmet) return;
+  Helmet* helmet = Helmet::Instance();
+  if (!helmet || helmet->characterModel.get() != this) return;
+  if (engine::SceneObject* model = AddHelmetModel()) PutAwayHelmetModel(*model);
 }
 
 engine::SceneObject* CharacterModel::SetNewHelmet(engine::SceneObject* root, std::string_view boardTemplate,

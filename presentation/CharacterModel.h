@@ -58,6 +58,11 @@ class CharacterModel : public engine::Component, public ICharacterModel {
   engine::SceneObject* BoneRightHand() const override { return rightHand.get(); }
 
   void OnCreated() override;
+  // The player's equipped board is made ahead and put away, for the run's first board.
+  void OnStarted() override;
+  // Hides a board that ended, to be shown again by the next AddHelmetModel of its template (one
+  // of another template goes then).
+  void PutAwayHelmetModel(engine::SceneObject& model);
 
   engine::Handle<engine::SkinnedMeshRenderer> currentRender;
   engine::Handle<engine::SceneObject> helmetRoot;
@@ -74,6 +79,9 @@ class CharacterModel : public engine::Component, public ICharacterModel {
   engine::Handle<engine::SceneObject> rightHand;
   engine::Handle<engine::SceneObject> focus;
   engine::Handle<engine::SceneObject> currentHelmet;
+  // The board last put away, shown again when the same template is asked for.
+  engine::Handle<engine::SceneObject> spareHelmet;
+  std::string spareHelmetTemplate;
   bool autoRevive = false;
   // The character's revive count from the character table.
   int _reviveCount = 0;

@@ -53,6 +53,11 @@ void CharacterRendering::InitializeAnimations() {
                                 &defaultAnimations.jump, &defaultAnimations.hangtime, &defaultAnimations.roll,
                                 &defaultAnimations.dodgeLeft, &defaultAnimations.dodgeRight})
     InitializeClips(*clips);
+  // So do the jet-pack and spring-shoe sets, so that a power-up's first start adds nothing.
+  for (const ClipList* clips : {&jetpackAnimations.run, &jetpackAnimations.dodgeLeft, &jetpackAnimations.dodgeRight,
+                                &pogostickClips.run, &pogostickClips.dodgeLeft, &pogostickClips.dodgeRight,
+                                &pogostickClips.hangtime})
+    InitializeClips(*clips);
 }
 
 void CharacterRendering::Replace(Animations::Names& entry, const ClipList& clips) {
@@ -60,7 +65,7 @@ void CharacterRendering::Replace(Animations::Names& entry, const ClipList& clips
     // Reported by the play helpers should the names be missing on the player too.
     return;
   }
-  entry = InitializeClips(clips);
+  InitializeClips(clips, entry);
 }
 
 void CharacterRendering::Initialize() {
@@ -215,10 +220,11 @@ void CharacterRendering::BoardFollows(BoardCall call, const std::string& runnerC
 void CharacterRendering::ToggleCustomHelmet(engine::SceneObject* helmetModel, Helmet::HelmAbility ability) {
   engine::SceneObject* current = currentHelmet.get();
   if (current && current != helmetModel) {
-    // The model's own link to its board must not outlive the board.
+    // The board goes back to the model, hidden, for the next board to show again.
     if (::CharacterModel* model = characterModel.get())
-      if (model->currentHelmet.get() == current) model->currentHelmet.reset();
-    engine::Destroy(*current);
+      model->PutAwayHelmetModel(*current);
+    else
+      engine::Destroy(*current);
   }
   currentHelmet.reset(helmetModel);
   currentHelmetAbility = ability;

@@ -22,8 +22,8 @@ bool HelmetRendering::GetNamesAddAnimationClips(const PairList* abilityPairs, co
                                                 engine::Animation* helmetAnimation, ClipList& addedAnimClipsNames,
                                                 std::vector<std::string>& names) {
   const PairList& source = abilityPairs && !abilityPairs->empty() ? *abilityPairs : basePairs;
-  names.clear();
-  names.reserve(source.size());
+  // Written in place, so that a board's start and end reuse the table's room.
+  std::size_t count = 0;
   for (const AnimationPair& pair : source) {
     if (characterAnimation) AddClipsToAnimationComp(characterAnimation, pair.characterAnimationClip, &addedAnimClipsNames);
     if (helmetAnimation && pair.helmetAnimationClip)
@@ -32,8 +32,13 @@ bool HelmetRendering::GetNamesAddAnimationClips(const PairList* abilityPairs, co
       engine::Log::Error("player cannot be null.");
       return false;
     }
-    names.push_back(pair.characterAnimationClip->name());
+    if (count < names.size())
+      names[count].assign(pair.characterAnimationClip->name());
+    else
+      names.push_back(pair.characterAnimationClip->name());
+    ++count;
   }
+  names.resize(count);
   return true;
 }
 
@@ -64,16 +69,14 @@ void HelmetRendering::Initialize(engine::Animation* characterAnimation, engine::
   static const AbilityAnimationList none;
   const AbilityAnimationList& chosen = ChooseAbilityList(ability) ? *ChooseAbilityList(ability) : none;
 
-  std::vector<std::string> names;
+  // Names of a list that is only added land here, kept for the next board.
+  static std::vector<std::string> unused;
   // The board's own list when it has one, else the default board's.
   auto write = [&](const PairList& abilityPairs, const PairList& own, const PairList& fallback,
                    RacePlayerRendering::Animations::Names* entry) {
     const PairList& base = own.empty() ? fallback : own;
-    if (!GetNamesAddAnimationClips(&abilityPairs, base, characterAnimation, helmetAnimation, addedAnimClipsNames,
-                                   names))
-      return false;
-    if (entry) entry->swap(names);
-    return true;
+    return GetNamesAddAnimationClips(&abilityPairs, base, characterAnimation, helmetAnimation, addedAnimClipsNames,
+                                     entry ? *entry : unused);
   };
   const bool complete =
       write(chosen.runAnimations, runAnimations, defaultList.runAnimations, &table.RUN) &&

@@ -8,17 +8,30 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "core/RuntimeReset.h"
 #include "presentation/CharacterModel.h"
 #include "world/powerups/CharacterAttachmentCollection.h"
 #include "world/powerups/Helmet.h"
 #include "world/powerups/SpringJump.h"
+
+namespace {
+// Clip picks draw from a generator of their own: a pick from the game's shared stream would let
+// the runner's looks shift the track's layout. Seeded afresh with every runtime.
+engine::Prng clipRandom;
+bool clipRandomReset = false;
+int PickClip(int count) {
+  if (!clipRandomReset) clipRandom.Seed(0x434C4950u);
+  RuntimeReset::Once(clipRandomReset, [] {});
+  return clipRandom.Next(count);
+}
+}  // namespace
 
 const std::string& RacePlayerRendering::Animations::GetRandomAnimationName(const Names& names) {
   static const std::string none;
   if (names.empty()) return none;
   // A single name needs no draw, which keeps the track's random sequence apart from the clips.
   if (names.size() == 1) return names.front();
-  return names[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(names.size())))];
+  return names[static_cast<std::size_t>(PickClip(static_cast<int>(names.size())))];
 }
 
 std::pair<std::string, std::string> RacePlayerRendering::Animations::GetRandomHoverJumps(const Names& jumps,
@@ -28,7 +41,7 @@ std::pair<std::string, std::string> RacePlayerRendering::Animations::GetRandomHo
                          std::to_string(hangtimes.size()) + ") helmetHangtime.Length");
   const int common = static_cast<int>(std::min(jumps.size(), hangtimes.size()));
   if (common == 0) return {};
-  const auto i = static_cast<std::size_t>(engine::Random::Range(0, common));
+  const auto i = static_cast<std::size_t>(PickClip(common));
   return {jumps[i], hangtimes[i]};
 }
 
@@ -49,16 +62,25 @@ void RacePlayerRendering::InitializeCharacterModel() {
 
 std::vector<std::string> RacePlayerRendering::InitializeClips(const ClipList& clips) {
   std::vector<std::string> names;
-  names.reserve(clips.size());
+  InitializeClips(clips, names);
+  return names;
+}
+
+void RacePlayerRendering::InitializeClips(const ClipList& clips, std::vector<std::string>& names) {
+  std::size_t count = 0;
   for (const auto& clip : clips) {
     if (!clip) continue;
     if (std::find(addedAnimClipsNames.begin(), addedAnimClipsNames.end(), clip) == addedAnimClipsNames.end()) {
       addedAnimClipsNames.push_back(clip);
       if (engine::Animation* player = characterAnimation.get()) player->AddClip(clip);
     }
-    names.push_back(clip->name());
+    if (count < names.size())
+      names[count].assign(clip->name());
+    else
+      names.push_back(clip->name());
+    ++count;
   }
-  return names;
+  names.resize(count);
 }
 
 void RacePlayerRendering::InitializeAnimations() {

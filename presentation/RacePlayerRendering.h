@@ -86,6 +86,8 @@ class RacePlayerRendering : public engine::Component {
 
   void InitializeCharacterModel();
   std::vector<std::string> InitializeClips(const ClipList& clips);
+  // The same, into `names` in place: a switch of clip sets mid-run reuses the names' room.
+  void InitializeClips(const ClipList& clips, std::vector<std::string>& names);
   void OnRoll();
   void EndRollAnim();
   void OnChangeIsGrounded(bool grounded);

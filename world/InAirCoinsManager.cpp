@@ -23,6 +23,8 @@ void InAirCoinsManager::OnCreated() {
   flypack = Flypack::Instance();
   track = Track::Instance();
   objs.reserve(128);
+  // A trail takes three keys per lane of its flight; the longest flights stay well within this.
+  curve.Reserve(512);
 }
 
 float InAirCoinsManager::LaneChangeLength() const {

@@ -2,6 +2,8 @@
 // stair and reads the camera offset from it by distance.
 #pragma once
 
+#include <cstddef>
+
 #include "engine/AnimationCurve.h"
 #include "engine/Math.h"
 
@@ -22,6 +24,12 @@ class Curve {
   void SmoothTangents(int index, float weight);
   // No keys again, with min and max unset; the curves keep their room, so the next keys need none.
   void Clear();
+  // Room for `keys` keys on each axis, so that keys added later allocate nothing.
+  void Reserve(std::size_t keys) {
+    curveX_.Reserve(keys);
+    curveY_.Reserve(keys);
+    curveZ_.Reserve(keys);
+  }
 
   engine::Vector3 Evaluate(float t) const {
     return {curveX_.Evaluate(t), curveY_.Evaluate(t), curveZ_.Evaluate(t)};

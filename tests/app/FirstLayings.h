@@ -1,5 +1,6 @@
-// Runner tests and benchmarks: tells the frames in which an object of a track piece is laid for the
-// first time: the frames that still make that object's room (its coin list, its children).
+// Runner tests and benchmarks: tells the frames in which an object of a track piece is laid, and
+// those in which one is laid for the first time: the frames that still make that object's room
+// (its coin list, its children).
 #pragma once
 
 #include <cstddef>
@@ -39,11 +40,14 @@ class FirstLayings {
 
   // True when some piece object was laid for the first time since the last call.
   bool TakeFresh() { return std::exchange(fresh_, false); }
+  // True when some piece object was laid at all since the last call.
+  bool TakeLaid() { return std::exchange(laidAny_, false); }
   std::size_t objects() const { return objects_.size(); }
   std::size_t laidOnce() const { return laidOnce_; }
 
  private:
   void Laid(std::size_t index) {
+    laidAny_ = true;
     if (laid_[index]) return;
     laid_[index] = true;
     ++laidOnce_;
@@ -55,6 +59,7 @@ class FirstLayings {
   std::vector<bool> laid_;
   std::size_t laidOnce_ = 0;
   bool fresh_ = false;
+  bool laidAny_ = false;
 };
 
 }  // namespace autoplaytest

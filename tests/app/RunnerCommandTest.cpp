@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Driver.h"
 #include "support/RuntimeFixture.h"
 
 namespace {
@@ -53,7 +54,16 @@ TEST_F(RunnerCommandTest, ABoundedRunBootsToTheMenuAndSummarises) {
   EXPECT_NE(run.out.find("10.0 s  menu"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("run: menu, distance 0 m"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("frames 600, simulated 10.000 s"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("x real time\n"), std::string::npos) << run.out;
   EXPECT_EQ(run.out.find("[error]"), std::string::npos) << run.out;
+}
+
+// The closing line says how much faster than real time the frames ran; with no wall time seen
+// there is no ratio to give.
+TEST(RunnerSummaryLineTest, GivesTheRatioOfSimulatedToWallTime) {
+  EXPECT_EQ(SummaryLine(36000, 600, 0.75), "frames 36000, simulated 600.000 s, wall 0.750 s, 800.0x real time");
+  EXPECT_EQ(SummaryLine(60, 1, 4), "frames 60, simulated 1.000 s, wall 4.000 s, 0.2x real time");
+  EXPECT_EQ(SummaryLine(0, 0, 0), "frames 0, simulated 0.000 s, wall 0.000 s");
 }
 
 TEST_F(RunnerCommandTest, AScriptedRunPlaysUntilItsQuit) {

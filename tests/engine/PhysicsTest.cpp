@@ -474,6 +474,49 @@ TEST_F(PhysicsTest, ColliderRelaidFarAheadIsFoundAtItsNewPlace) {
   EXPECT_FALSE(Physics::Raycast({0, 50, -500}, Vector3::Down(), hit, math::Infinity, kAllLayers, QueryTriggers::Collide));
 }
 
+// The step places again only colliders whose placement or size changed: a move of an ancestor,
+// a new parent and a new size each count.
+TEST_F(PhysicsTest, ColliderMovedByItsParentOrResizedIsFoundAtItsNewPlace) {
+  std::vector<std::string> log;
+  CharacterController& cc = MakeRunner("runner", {0, 0, 0});
+  cc.object().AddComponent<TriggerLog>(log, "R");
+  SceneObject& piece = SceneObject::Create("piece");
+  piece.transform().setPosition({0, 0, -800});
+  BoxCollider& coin = MakeBox("coin", {0, 5, -800}, {4, 4, 4}, true);
+  coin.object().SetParent(&piece, true);
+  Step();
+  EXPECT_TRUE(log.empty());
+
+  piece.transform().setPosition({0, 0, 0});  // the piece relaid under the runner
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"R enter coin"}));
+  log.clear();
+
+  SceneObject& far = SceneObject::Create("far");
+  far.transform().setPosition({0, 0, 3000});
+  coin.object().SetParent(&far, false);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"R exit coin"}));
+  log.clear();
+
+  // Out of reach, then grown until it reaches the runner again.
+  coin.object().SetParent(nullptr, false);
+  coin.transform().setPosition({0, 5, 40});
+  Step();
+  EXPECT_TRUE(log.empty());
+  coin.setSize({4, 4, 90});
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"R enter coin"}));
+  log.clear();
+  // Met frame after frame in the same place, then its shape lifted over the runner's head (the
+  // same stretch of track): it is shaped anew.
+  Step(3);
+  log.clear();
+  coin.setCenter({0, 100, 0});
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"R exit coin"}));
+}
+
 TEST_F(PhysicsTest, CollidersThatShareAHashedBucketStayApart) {
   std::vector<std::string> log;
   BoxCollider& runner = MakeMovingBox("runner", {0, 0, 0}, {2, 2, 2}, true);

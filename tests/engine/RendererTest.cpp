@@ -151,6 +151,33 @@ TEST_F(RendererTest, NoticesMayAddRenderersAndDestroyTheirObject) {
   EXPECT_EQ(Rendering().rendererCount(), 1u);
 }
 
+// Renderers nobody listens to are not tested each frame; one that gains a listener, or is asked,
+// answers as if it had been tested all along, and its listener hears the changes from then on.
+TEST_F(RendererTest, ARendererHeardOrAskedLateAnswersAsIfTestedAllAlong) {
+  MakeCamera();
+  SceneObject& quiet = SceneObject::Create("quiet");
+  quiet.transform().setPosition({0, 0, 10});
+  MeshRenderer& unheard = quiet.AddComponent<MeshRenderer>();
+  SceneObject& asked = SceneObject::Create("asked");
+  asked.transform().setPosition({0, 0, 20});
+  MeshRenderer& askedRenderer = asked.AddComponent<MeshRenderer>();
+  const std::size_t tested = Rendering().testedRendererCount();
+  Step(3);
+  EXPECT_EQ(Rendering().testedRendererCount(), tested);
+
+  EXPECT_TRUE(askedRenderer.isVisible());
+  auto& probe = quiet.AddComponent<VisibilityProbe>();
+  EXPECT_TRUE(unheard.isVisible());
+  EXPECT_EQ(Rendering().testedRendererCount(), tested + 2);
+  Step();
+  EXPECT_EQ(probe.visible, 0);  // it was in view already: nothing changed
+  quiet.transform().setPosition({0, 0, -50});
+  asked.transform().setPosition({0, 0, -50});
+  Step();
+  EXPECT_EQ(probe.invisible, 1);
+  EXPECT_FALSE(askedRenderer.isVisible());
+}
+
 TEST_F(RendererTest, LayerCullDistanceAndCullingMaskHideRenderers) {
   Camera& cam = MakeCamera();
   std::array<float, 32> distances{};

@@ -275,4 +275,104 @@ TEST_F(SceneTest, SceneLoadsReplaceOrAddAndKeepPersistentObjects) {
   EXPECT_TRUE(hk);
 }
 
+
+// Switches another component off or on in its frame notice.
+struct Switcher : Component {
+  Component* target = nullptr;
+  bool enable = false;
+  std::vector<std::string>* order = nullptr;
+  std::string tag;
+  void OnFrame() override {
+    if (order) order->push_back(tag);
+    if (target) target->setEnabled(enable);
+    target = nullptr;
+  }
+};
+
+// The frame pass calls the components in the order they were made, as a walk over all of them
+// would: one switched on by an earlier one in the same pass is called in it when made later, and
+// next frame when made earlier; one switched off before its turn is not called.
+TEST_F(SceneTest, TheFramePassKeepsTheCreationOrderWhileNoticesSwitchComponents) {
+  std::vector<std::string> order;
+  SceneObject& o = SceneObject::Create("o");
+  Switcher& a = o.AddComponent<Switcher>();
+  Switcher& b = o.AddComponent<Switcher>();
+  Switcher& c = o.AddComponent<Switcher>();
+  for (auto [s, tag] : {std::pair{&a, "a"}, {&b, "b"}, {&c, "c"}}) {
+    s->order = &order;
+    s->tag = tag;
+  }
+  Step();
+  a.setEnabled(false);
+  c.setEnabled(false);
+  order.clear();
+  // b switches c (made later) on: c is called in this pass; c switches a (made earlier) on: a waits.
+  b.target = &c;
+  b.enable = true;
+  c.target = &a;
+  c.enable = true;
+  Step();
+  EXPECT_EQ(order, (std::vector<std::string>{"b", "c"}));
+  order.clear();
+  // a switches b off before its turn.
+  a.target = &b;
+  a.enable = false;
+  Step();
+  EXPECT_EQ(order, (std::vector<std::string>{"a", "c"}));
+}
+
+// Only components that override a per-frame notice are walked by its pass.
+TEST_F(SceneTest, EachPassHoldsTheEnabledComponentsThatAnswerIt) {
+  const std::size_t frame = rt().world.FramePassCount(), gui = rt().world.GuiPassCount();
+  SceneObject& o = SceneObject::Create("o");
+  Switcher& s = o.AddComponent<Switcher>();
+  o.AddComponent<Other>();
+  Probe& p = o.AddComponent<Probe>();
+  Step();
+  EXPECT_EQ(rt().world.FramePassCount(), frame + 2);
+  EXPECT_EQ(rt().world.GuiPassCount(), gui + 1);
+  p.setEnabled(false);
+  o.SetActive(false);
+  EXPECT_EQ(rt().world.FramePassCount(), frame);
+  o.SetActive(true);
+  EXPECT_EQ(rt().world.FramePassCount(), frame + 1);
+  Destroy(s);
+  Step();
+  EXPECT_EQ(rt().world.FramePassCount(), frame);
+}
+
+// A search that found nothing is remembered, but never past what could change its answer: a
+// component made since, an object switched on, the registry compacted after destructions.
+TEST_F(SceneTest, ASceneSearchAfterAMissSeesWhatCameOrWokeSince) {
+  EXPECT_EQ(rt().world.FindFirst<Other>(), nullptr);
+  SceneObject& sleeping = SceneObject::Create("sleeping");
+  sleeping.SetActive(false);
+  Other& asleep = sleeping.AddComponent<Other>();
+  EXPECT_EQ(rt().world.FindFirst<Other>(), nullptr);
+  EXPECT_EQ(rt().world.FindFirst<Other>(true), &asleep);
+  sleeping.SetActive(true);
+  EXPECT_EQ(rt().world.FindFirst<Other>(), &asleep);
+  sleeping.SetActive(false);
+  EXPECT_EQ(rt().world.FindFirst<Other>(), nullptr);
+  Other& later = SceneObject::Create("later").AddComponent<Other>();
+  EXPECT_EQ(rt().world.FindFirst<Other>(), &later);
+
+  // Many destructions compact the registry: a miss remembered before must not skip what is made
+  // after it in the room they left.
+  Destroy(later.object());
+  Step();
+  std::vector<SceneObject*> filler;
+  for (int i = 0; i < 40; ++i) filler.push_back(&SceneObject::Create("filler"));
+  for (SceneObject* f : filler) f->AddComponent<Probe>();
+  EXPECT_EQ(rt().world.FindFirst<Other>(), nullptr);
+  for (SceneObject* f : filler) Destroy(*f);
+  Step();
+  Other& after = SceneObject::Create("after").AddComponent<Other>();
+  EXPECT_EQ(rt().world.FindFirst<Other>(), &after);
+  Destroy(after.object());
+  Step();
+  sleeping.SetActive(true);
+  EXPECT_EQ(rt().world.FindFirst<Other>(), &asleep);
+}
+
 }  // namespace

@@ -7,6 +7,10 @@ namespace testsupport {
 
 std::uint64_t AllocationCount();
 
+// For hunting an allocation down: while set, every allocation raises SIGTRAP, so a run under
+// `gdb -batch -ex run -ex bt` stops with its stack.
+void TrapAllocations(bool trap);
+
 // Allocations made between construction and Count().
 class AllocationScope {
  public:

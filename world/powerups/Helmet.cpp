@@ -236,6 +236,12 @@ void Helmet::ShowCrashParticles(bool visible) {
 }
 
 void Helmet::DestroyHelm() {
-  if (engine::SceneObject* model = helm.get()) engine::Destroy(*model);
+  // Put away, not destroyed: the next board of the same kind shows it again instead of making it.
+  if (engine::SceneObject* model = helm.get()) {
+    if (CharacterModel* owner = characterModel.get())
+      owner->PutAwayHelmetModel(*model);
+    else
+      engine::Destroy(*model);
+  }
   helm.reset();
 }

@@ -51,7 +51,9 @@ class HelmetTest : public PowerupTest {
   engine::SceneObject& BoardBone() { return *model().BoneHelmet(); }
   std::size_t BoardModels() {
     std::size_t alive = 0;
-    for (std::size_t i = 0; i < BoardBone().childCount(); ++i) alive += BoardBone().child(i).alive();
+    // Shown ones: a board that ended is put away, hidden, for the next one.
+    for (std::size_t i = 0; i < BoardBone().childCount(); ++i)
+      alive += BoardBone().child(i).alive() && BoardBone().child(i).activeSelf();
     return alive;
   }
   // An obstacle of the laid piece under world z, in the left lane out of the runner's way.
@@ -169,6 +171,26 @@ TEST_F(HelmetTest, ABoardThatRunsOutTellsTheAnimationHowTheRunnerGoesOn) {
     Step();
     TakeEvents();
   }
+}
+
+// A board that ran out is put away and shown again by the next board of its kind, so a board's
+// start makes no objects in play.
+TEST_F(HelmetTest, TheNextBoardOfTheSameKindIsTheOnePutAway) {
+  LaunchIntoRun();
+  StartBoard();
+  engine::SceneObject* first = board().Helm();
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return !board().isActive; }, Frames(kBoardSeconds) + 10));
+  Step();
+  ASSERT_TRUE(first->alive());
+  EXPECT_FALSE(first->activeSelf());
+  EXPECT_EQ(BoardModels(), 0u);
+
+  StartBoard();
+  EXPECT_EQ(board().Helm(), first);
+  EXPECT_TRUE(first->activeSelf());
+  EXPECT_EQ(BoardBone().childCount(), 1u);
+  EXPECT_EQ(switchedTo, first);
 }
 
 TEST_F(HelmetTest, ACrashBreaksTheBoardClearsTheTrackAheadLiftsTheRunnerAndCoolsDown) {
@@ -386,17 +408,18 @@ TEST_F(HelmetTest, LeavingForTheMenuEndsTheBoardWithoutItsShow) {
   EXPECT_FALSE(board().isInCooldown);
   EXPECT_TRUE(board().isAllowed);
   Step();
-  // The board's end drops its model: the runner's renderer goes back to the running clips.
+  // The board's end puts its model away, hidden: the runner goes back to the running clips.
   EXPECT_EQ(BoardModels(), 0u);
-  EXPECT_FALSE(left);
+  ASSERT_TRUE(left);
+  EXPECT_FALSE(left->activeSelf());
 
-  // The next board puts a model on again.
+  // The next board shows the same model again.
   game().StartNewRun();
   ASSERT_TRUE(StepUntil([this] { return game().IsInRunningMode(); }, 600));
   StartBoard();
   Step();
   EXPECT_EQ(BoardModels(), 1u);
-  EXPECT_NE(board().Helm(), nullptr);
+  EXPECT_EQ(board().Helm(), left.get());
 }
 
 TEST_F(HelmetTest, TheRunsStartTurnsARunningBoardIntoItsCrashEnding) {

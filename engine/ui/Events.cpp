@@ -41,6 +41,11 @@ bool TouchArea::Contains(const Vector3& worldPoint) const {
   return std::fabs(local.x - c.x) <= std::fabs(s.x) * 0.5f && std::fabs(local.y - c.y) <= std::fabs(s.y) * 0.5f;
 }
 
+TouchArea::~TouchArea() {
+  if (systemIndex_ != static_cast<std::size_t>(-1))
+    if (UiSystem* s = ExistingSystem()) s->Remove(*this);
+}
+
 void TouchArea::OnEnabled() { Ui::System().Add(*this); }
 void TouchArea::OnDisabled() {
   if (UiSystem* s = ExistingSystem()) s->Remove(*this);

@@ -45,6 +45,8 @@ class TouchArea : public Component {
  public:
   TouchArea() = default;
   TouchArea(const TouchArea& o) : Component(o), center_(o.center_), size_(o.size_), fitsWidget_(o.fitsWidget_) {}
+  // Leaves the UI system even when it goes without a disabled notice (a runtime torn down whole).
+  ~TouchArea() override;
   std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
 
   // Centre and size in the object's own space.

@@ -30,29 +30,19 @@ namespace {
 using engine::SceneObject;
 namespace ui = engine::ui;
 
-// A sound: {"clip": name, "seconds": length}, with the pitch and volume ranges optional.
+// A sound: a clip, with the pitch and volume ranges optional.
 void ReadSound(UiSettings& s, std::string_view key, AudioClipInfo& sound) {
-  const engine::Json* value = s.Take(key);
-  if (!value) return;
-  if (!value->is_object()) {
-    s.BadValue(key, *value, "{\"clip\": name, \"seconds\": length}");
-    return;
-  }
-  UiSettings part(*value, s.report(), s.where() + ": " + std::string(key));
-  std::string clip;
-  float seconds = 1;
-  part.Read("seconds", seconds);
-  engine::Vector2 range;
-  if (part.Read("pitch", range)) {
-    sound.minPitch = range.x;
-    sound.maxPitch = range.y;
-  }
-  if (part.Read("volume", range)) {
-    sound.minVolume = range.x;
-    sound.maxVolume = range.y;
-  }
-  if (part.Read("clip", clip) && !clip.empty()) sound.Clip = engine::AudioClip::Create(clip, seconds);
-  part.ReportUnread();
+  ReadClip(s, key, sound.Clip, [&sound](UiSettings& part) {
+    engine::Vector2 range;
+    if (part.Read("pitch", range)) {
+      sound.minPitch = range.x;
+      sound.maxPitch = range.y;
+    }
+    if (part.Read("volume", range)) {
+      sound.minVolume = range.x;
+      sound.maxVolume = range.y;
+    }
+  });
 }
 
 template <class View>

@@ -244,18 +244,42 @@ std::vector<std::string> UiComponentRegistry::Names() const {
   return names;
 }
 
-namespace {
+const engine::EnumTable<UIBasicButton::Trigger>& ButtonTriggerNames() {
+  static const engine::EnumTable<UIBasicButton::Trigger> names{
+      {UIBasicButton::Trigger::OnClick, "OnClick"},       {UIBasicButton::Trigger::OnMouseOver, "OnMouseOver"},
+      {UIBasicButton::Trigger::OnMouseOut, "OnMouseOut"}, {UIBasicButton::Trigger::OnPress, "OnPress"},
+      {UIBasicButton::Trigger::OnRelease, "OnRelease"},
+  };
+  return names;
+}
 
-const engine::EnumTable<UIBasicButton::Trigger> kTriggers{
-    {UIBasicButton::Trigger::OnClick, "OnClick"},       {UIBasicButton::Trigger::OnMouseOver, "OnMouseOver"},
-    {UIBasicButton::Trigger::OnMouseOut, "OnMouseOut"}, {UIBasicButton::Trigger::OnPress, "OnPress"},
-    {UIBasicButton::Trigger::OnRelease, "OnRelease"},
-};
-const engine::EnumTable<UIButtonGame::GameMessage> kGameMessages{
-    {UIButtonGame::GameMessage::_notSet, "_notSet"},
-    {UIButtonGame::GameMessage::StartNewRun, "StartNewRun"},
-    {UIButtonGame::GameMessage::RestartFromPause, "RestartFromPause"},
-};
+const engine::EnumTable<UIButtonGame::GameMessage>& GameMessageNames() {
+  static const engine::EnumTable<UIButtonGame::GameMessage> names{
+      {UIButtonGame::GameMessage::_notSet, "_notSet"},
+      {UIButtonGame::GameMessage::StartNewRun, "StartNewRun"},
+      {UIButtonGame::GameMessage::RestartFromPause, "RestartFromPause"},
+  };
+  return names;
+}
+
+void ReadClip(UiSettings& s, std::string_view key, std::shared_ptr<engine::AudioClip>& clip,
+              const std::function<void(UiSettings&)>& more) {
+  const engine::Json* value = s.Take(key);
+  if (!value) return;
+  if (!value->is_object()) {
+    s.BadValue(key, *value, "{\"clip\": name, \"seconds\": length}");
+    return;
+  }
+  UiSettings part(*value, s.report(), s.where() + ": " + std::string(key));
+  std::string name;
+  float seconds = 1;
+  part.Read("seconds", seconds);
+  if (part.Read("clip", name) && !name.empty()) clip = engine::AudioClip::Create(name, seconds);
+  if (more) more(part);
+  part.ReportUnread();
+}
+
+namespace {
 
 // The menu badges and the scheme-painted buttons: a badge holder's dots are paths with one mask
 // each; a button's fill and overlay are paths.
@@ -297,24 +321,6 @@ void RegisterMenuLooks(UiComponentRegistry& r) {
   });
 }
 
-// The component T on the object a path names, into `field` of the component being made (an
-// object itself for SceneObject); an object without a T is reported.
-template <class Owner, class T>
-void ReadPart(UiSettings& s, std::string_view key, Owner& owner, engine::Handle<T> Owner::*field) {
-  s.ReadObject(key, [self = engine::Handle<Owner>(&owner), field, key = std::string(key)](engine::SceneObject& object,
-                                                                                          UiSettings& at) {
-    Owner* made = self.get();
-    if (!made) return;
-    if constexpr (std::is_same_v<T, engine::SceneObject>) {
-      (made->*field).reset(&object);
-    } else if (T* part = object.GetComponent<T>()) {
-      (made->*field).reset(part);
-    } else {
-      at.Problem("'" + key + "': \"" + object.name() + "\" has no " + engine::ui::TypeName(typeid(T)));
-    }
-  });
-}
-
 const engine::EnumTable<SlotsHelp::SelectType> kSelectTypes{{SlotsHelp::SelectType::Single, "Single"},
                                                            {SlotsHelp::SelectType::Before, "Before"}};
 const engine::EnumTable<ScrollDirection> kScrollDirections{
@@ -327,12 +333,12 @@ const engine::EnumTable<ScrollDirection> kScrollDirections{
 void RegisterListHelpers(UiComponentRegistry& r) {
   r.Register<CenterOnChild>("CenterOnChild");
   r.Register<UIScrollClick>("UIScrollClick",
-                            [](UIScrollClick& click, UiSettings& s) { ReadPart(s, "target", click, &UIScrollClick::target); });
+                            [](UIScrollClick& click, UiSettings& s) { Refer(s, "target", click, &UIScrollClick::target); });
   r.Register<ScrollViewHeightResizer>("ScrollViewHeightResizer", [](ScrollViewHeightResizer& fit, UiSettings& s) {
-    ReadPart(s, "_scrollBar", fit, &ScrollViewHeightResizer::_scrollBar);
-    ReadPart(s, "_scrollCollider", fit, &ScrollViewHeightResizer::_scrollCollider);
-    ReadPart(s, "_scrollPanel", fit, &ScrollViewHeightResizer::_scrollPanel);
-    ReadPart(s, "_grid", fit, &ScrollViewHeightResizer::_grid);
+    Refer(s, "_scrollBar", fit, &ScrollViewHeightResizer::_scrollBar);
+    Refer(s, "_scrollCollider", fit, &ScrollViewHeightResizer::_scrollCollider);
+    Refer(s, "_scrollPanel", fit, &ScrollViewHeightResizer::_scrollPanel);
+    Refer(s, "_grid", fit, &ScrollViewHeightResizer::_grid);
     s.Read("_staticObjectsHeight", fit._staticObjectsHeight);
     s.Read("_centerOffset", fit._centerOffset);
     s.Read("_addTopCollider", fit._addTopCollider);
@@ -351,7 +357,7 @@ void RegisterListHelpers(UiComponentRegistry& r) {
       if (made->slots.size() <= i) made->slots.resize(i + 1);
       made->slots[i].reset(sprite);
     });
-    ReadPart(s, "select", row, &SlotsHelp::select);
+    Refer(s, "select", row, &SlotsHelp::select);
     s.Read("selectType", row.selectType, kSelectTypes);
     s.Read("direction", row.direction, kScrollDirections);
     s.Read("delta", row.delta);
@@ -378,8 +384,8 @@ UiComponentRegistry MakeGameComponents() {
   });
   r.Register<CountDownIngame>("CountDownIngame");
   r.Register<UIButtonGame>("UIButtonGame", [](UIButtonGame& button, UiSettings& s) {
-    s.Read("trigger", button.trigger, kTriggers);
-    s.Read("messageType", button.messageType, kGameMessages);
+    s.Read("trigger", button.trigger, ButtonTriggerNames());
+    s.Read("messageType", button.messageType, GameMessageNames());
   });
   return r;
 }

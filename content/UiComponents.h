@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,11 +12,14 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/Audio.h"
 #include "engine/Json.h"
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
 #include "engine/Handle.h"
 #include "engine/ui/Bind.h"
+#include "ui/framework/UIBasicButton.h"
+#include "ui/framework/UIButtonGame.h"
 
 // Where a template's problems are told: the file and the node path, logged as errors. Only the
 // first build of a template reports, so a template built many times is named once per problem.
@@ -122,6 +126,29 @@ void Refer(UiSettings& s, std::string_view key, Owner& owner, engine::Handle<T> 
     }
   });
 }
+
+// A list of paths to objects with a T, into `field`; a missing one is reported and keeps its place.
+template <class Owner, class T>
+void ReferAll(UiSettings& s, std::string_view key, Owner& owner, std::vector<engine::Handle<T>> Owner::*field) {
+  s.ReadObjects(key, [self = engine::Handle<Owner>(&owner), field, key = std::string(key)](
+                         std::size_t i, engine::SceneObject& object, UiSettings& at) {
+    Owner* made = self.get();
+    if (!made) return;
+    T* part = object.GetComponent<T>();
+    if (!part) at.Problem("'" + key + "': \"" + object.name() + "\" has no " + engine::ui::TypeName(typeid(T)));
+    std::vector<engine::Handle<T>>& list = made->*field;
+    if (list.size() <= i) list.resize(i + 1);
+    list[i].reset(part);
+  });
+}
+
+// The names the templates give the template buttons' triggers and the game buttons' messages.
+const engine::EnumTable<UIBasicButton::Trigger>& ButtonTriggerNames();
+const engine::EnumTable<UIButtonGame::GameMessage>& GameMessageNames();
+
+// A clip: {"clip": name, "seconds": length}; other keys of the object are left to `more`.
+void ReadClip(UiSettings& s, std::string_view key, std::shared_ptr<engine::AudioClip>& clip,
+              const std::function<void(UiSettings&)>& more = {});
 
 // Name -> factory that adds the component to the object and applies its settings.
 class UiComponentRegistry {

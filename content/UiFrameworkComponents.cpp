@@ -20,37 +20,12 @@ namespace {
 using engine::SceneObject;
 using Kind = UIButtonChangeScreen::ScreenChangeType;
 
-const engine::EnumTable<UIBasicButton::Trigger> kTriggers{
-    {UIBasicButton::Trigger::OnClick, "OnClick"},       {UIBasicButton::Trigger::OnMouseOver, "OnMouseOver"},
-    {UIBasicButton::Trigger::OnMouseOut, "OnMouseOut"}, {UIBasicButton::Trigger::OnPress, "OnPress"},
-    {UIBasicButton::Trigger::OnRelease, "OnRelease"},
-};
-const engine::EnumTable<UIButtonSender::Trigger> kSenderTriggers{
-    {UIButtonSender::Trigger::OnClick, "OnClick"},       {UIButtonSender::Trigger::OnMouseOver, "OnMouseOver"},
-    {UIButtonSender::Trigger::OnMouseOut, "OnMouseOut"}, {UIButtonSender::Trigger::OnPress, "OnPress"},
-    {UIButtonSender::Trigger::OnRelease, "OnRelease"},
-};
 const engine::EnumTable<Kind> kChangeTypes{
     {Kind::PushScreen, "PushScreen"},       {Kind::SwitchScreen, "SwitchScreen"},
     {Kind::ClosePopupSwitchScreen, "ClosePopupSwitchScreen"}, {Kind::BackToPrevious, "BackToPrevious"},
     {Kind::QueuePopup, "QueuePopup"},       {Kind::ClosePopup, "ClosePopup"},
     {Kind::PushPopup, "PushPopup"},         {Kind::CloseAndPushPopup, "CloseAndPushPopup"},
 };
-
-// The sprites a list of paths names, in order, into `field`.
-void ReferSprites(UiSettings& s, std::string_view key, UIFooterHandler& owner,
-                  std::vector<engine::Handle<engine::ui::Sprite>> UIFooterHandler::*field) {
-  s.ReadObjects(key, [self = engine::Handle<UIFooterHandler>(&owner), field, key = std::string(key)](
-                         std::size_t i, SceneObject& object, UiSettings& at) {
-    UIFooterHandler* made = self.get();
-    if (!made) return;
-    auto* sprite = object.GetComponent<engine::ui::Sprite>();
-    if (!sprite) at.Problem("'" + key + "': \"" + object.name() + "\" has no sprite");
-    std::vector<engine::Handle<engine::ui::Sprite>>& list = made->*field;
-    if (list.size() <= i) list.resize(i + 1);
-    list[i].reset(sprite);
-  });
-}
 
 void ReadTexts(UiSettings& s, std::string_view key, std::vector<std::string>& out) {
   const engine::Json* value = s.Take(key);
@@ -74,7 +49,7 @@ void RegisterScreenFrameworkComponents(UiComponentRegistry& r) {
     s.Read("selectedFooterButton", screen.selectedFooterButton);
   });
   r.Register<UIButtonChangeScreen>("UIButtonChangeScreen", [](UIButtonChangeScreen& button, UiSettings& s) {
-    s.Read("trigger", button.trigger, kTriggers);
+    s.Read("trigger", button.trigger, ButtonTriggerNames());
     s.Read("screenChangeType", button.screenChangeType, kChangeTypes);
     s.Read("ScreenNameToOpen", button.ScreenNameToOpen);
     s.Read("functionName", button.functionName);
@@ -82,15 +57,15 @@ void RegisterScreenFrameworkComponents(UiComponentRegistry& r) {
     Refer(s, "target", button, &UIButtonChangeScreen::target);
   });
   r.Register<UIButtonMessageCenter>("UIButtonMessageCenter", [](UIButtonMessageCenter& button, UiSettings& s) {
-    s.Read("trigger", button.trigger, kTriggers);
+    s.Read("trigger", button.trigger, ButtonTriggerNames());
     s.Read("functionName", button.functionName);
     Refer(s, "target", button, &UIButtonMessageCenter::target);
   });
   r.Register<UIButtonSender>("UIButtonSender",
-                             [](UIButtonSender& button, UiSettings& s) { s.Read("trigger", button.trigger, kSenderTriggers); });
+                             [](UIButtonSender& button, UiSettings& s) { s.Read("trigger", button.trigger, ButtonTriggerNames()); });
   r.Register<UIFooterHandler>("UIFooterHandler", [](UIFooterHandler& footer, UiSettings& s) {
-    ReferSprites(s, "Bgs", footer, &UIFooterHandler::Bgs);
-    ReferSprites(s, "Icons", footer, &UIFooterHandler::Icons);
+    ReferAll(s, "Bgs", footer, &UIFooterHandler::Bgs);
+    ReferAll(s, "Icons", footer, &UIFooterHandler::Icons);
   });
   r.Register<CoinBoxSizer>("CoinBoxSizer", [](CoinBoxSizer& box, UiSettings& s) {
     Refer(s, "_coinsParent", box, &CoinBoxSizer::_coinsParent);

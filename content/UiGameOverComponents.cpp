@@ -22,16 +22,6 @@ namespace {
 
 namespace ui = engine::ui;
 
-const engine::EnumTable<UIBasicButton::Trigger> kTriggers{
-    {UIBasicButton::Trigger::OnClick, "OnClick"},       {UIBasicButton::Trigger::OnMouseOver, "OnMouseOver"},
-    {UIBasicButton::Trigger::OnMouseOut, "OnMouseOut"}, {UIBasicButton::Trigger::OnPress, "OnPress"},
-    {UIBasicButton::Trigger::OnRelease, "OnRelease"},
-};
-const engine::EnumTable<UIButtonGame::GameMessage> kGameMessages{
-    {UIButtonGame::GameMessage::_notSet, "_notSet"},
-    {UIButtonGame::GameMessage::StartNewRun, "StartNewRun"},
-    {UIButtonGame::GameMessage::RestartFromPause, "RestartFromPause"},
-};
 const engine::EnumTable<ui::Tween::Style> kTweenStyles{
     {ui::Tween::Style::Once, "Once"}, {ui::Tween::Style::Loop, "Loop"}, {ui::Tween::Style::PingPong, "PingPong"}};
 const engine::EnumTable<ui::Tween::Method> kTweenMethods{
@@ -39,22 +29,6 @@ const engine::EnumTable<ui::Tween::Method> kTweenMethods{
     {ui::Tween::Method::EaseOut, "EaseOut"},     {ui::Tween::Method::EaseInOut, "EaseInOut"},
     {ui::Tween::Method::BounceIn, "BounceIn"}, {ui::Tween::Method::BounceOut, "BounceOut"},
 };
-
-// A clip: {"clip": name, "seconds": length}.
-void ReadClip(UiSettings& s, std::string_view key, std::shared_ptr<engine::AudioClip>& clip) {
-  const engine::Json* value = s.Take(key);
-  if (!value) return;
-  if (!value->is_object()) {
-    s.BadValue(key, *value, "{\"clip\": name, \"seconds\": length}");
-    return;
-  }
-  UiSettings part(*value, s.report(), s.where() + ": " + std::string(key));
-  std::string name;
-  float seconds = 1;
-  part.Read("seconds", seconds);
-  if (part.Read("clip", name) && !name.empty()) clip = engine::AudioClip::Create(name, seconds);
-  part.ReportUnread();
-}
 
 }  // namespace
 
@@ -73,8 +47,8 @@ void RegisterGameOverComponents(UiComponentRegistry& r) {
     s.Read("digitalFormat", number.digitalFormat);
   });
   r.Register<UIGameOverScreenButton>("UIGameOverScreenButton", [](UIGameOverScreenButton& button, UiSettings& s) {
-    s.Read("trigger", button.trigger, kTriggers);
-    s.Read("messageType", button.messageType, kGameMessages);
+    s.Read("trigger", button.trigger, ButtonTriggerNames());
+    s.Read("messageType", button.messageType, GameMessageNames());
     s.Read("endless", button.endless);
   });
   r.Register<NewHighScoreHandler>("NewHighScoreHandler", [](NewHighScoreHandler& banner, UiSettings& s) {

@@ -16,12 +16,6 @@
 #include "ui/screens/IngameScreen.h"
 #include "world/powerups/HelmetButtonHelp.h"
 
-namespace {
-
-using engine::SceneObject;
-
-}  // namespace
-
 void RegisterIngameComponents(UiComponentRegistry& r) {
   r.Register<IngameScreen>("IngameScreen");
   r.Register<IngameScoreHelper>("IngameScoreHelper", [](IngameScoreHelper& helper, UiSettings& s) {

@@ -20,28 +20,6 @@
 
 namespace {
 
-using engine::SceneObject;
-
-// A list of paths to objects with a T, into `field`; a missing one keeps its place.
-template <class Owner, class T>
-void ReferAll(UiSettings& s, std::string_view key, Owner& owner, std::vector<engine::Handle<T>> Owner::*field) {
-  s.ReadObjects(key, [self = engine::Handle<Owner>(&owner), field, key = std::string(key)](
-                         std::size_t i, SceneObject& object, UiSettings& at) {
-    Owner* made = self.get();
-    if (!made) return;
-    T* part = object.GetComponent<T>();
-    if (!part) at.Problem("'" + key + "': \"" + object.name() + "\" has no " + engine::ui::TypeName(typeid(T)));
-    std::vector<engine::Handle<T>>& list = made->*field;
-    if (list.size() <= i) list.resize(i + 1);
-    list[i].reset(part);
-  });
-}
-
-const engine::EnumTable<UIButtonSender::Trigger> kTriggers{
-    {UIButtonSender::Trigger::OnClick, "OnClick"},       {UIButtonSender::Trigger::OnMouseOver, "OnMouseOver"},
-    {UIButtonSender::Trigger::OnMouseOut, "OnMouseOut"}, {UIButtonSender::Trigger::OnPress, "OnPress"},
-    {UIButtonSender::Trigger::OnRelease, "OnRelease"},
-};
 const engine::EnumTable<UIPowerupHandler::StartSide> kStartSides{
     {UIPowerupHandler::StartSide::BottomLeft, "BottomLeft"},
     {UIPowerupHandler::StartSide::BottomRight, "BottomRight"},
@@ -88,7 +66,7 @@ void RegisterOffers(UiComponentRegistry& r) {
   r.Register<SlideinPowerupButton>("SlideinPowerupButton", [](SlideinPowerupButton& button, UiSettings& s) {
     Refer(s, "_background", button, &SlideinPowerupButton::_background);
     Refer(s, "_amount", button, &SlideinPowerupButton::_amount);
-    s.Read("trigger", button.trigger, kTriggers);
+    s.Read("trigger", button.trigger, ButtonTriggerNames());
   });
 }
 

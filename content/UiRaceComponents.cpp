@@ -20,8 +20,6 @@
 
 namespace {
 
-using engine::SceneObject;
-
 // A list of exactly as many texts as `out` holds.
 template <std::size_t N>
 void ReadTexts(UiSettings& s, std::string_view key, std::array<std::string, N>& out) {

@@ -3,7 +3,6 @@
 // the main menu, and the exit status and message of a bad script or of a press or wait that fails.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,32 +10,21 @@
 #include <vector>
 
 #include "app/Driver.h"
+#include "support/RunRunner.h"
 #include "support/RuntimeFixture.h"
 
 namespace {
 
-struct RunResult {
-  int status = -1;
-  std::string out;  // stdout and stderr together
-};
+using testsupport::RunResult;
 
 class RunnerCommandTest : public ::testing::Test {
  protected:
   void SetUp() override { folder = testsupport::MakeTempDir("runner"); }
   void TearDown() override { std::filesystem::remove_all(folder); }
 
+  // Output and error stream together.
   RunResult Run(const std::string& arguments) {
-    RunResult run;
-    const std::string command =
-        std::string(RUNNER_EXE) + " --data-dir " + (folder / "data").string() + " " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return testsupport::RunRunner("--data-dir " + (folder / "data").string() + " " + arguments);
   }
 
   std::string WriteScript(const std::string& text, const std::string& name = "run.txt") {

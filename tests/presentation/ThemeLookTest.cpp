@@ -124,7 +124,6 @@ TEST_F(ThemeLookTest, RateZeroBlacksTheSkyOutAndAResumeRestoresItAtFullStrength)
   EXPECT_FLOAT_EQ(Shader::GetGlobalFloat("_SkyGradientOffset"), look.offset);
   // Gone with its object, it hears no more resumes.
   engine::DestroyImmediate(theme.object());
-  theme.ApplySkyColours(0);
   Shader::SetGlobalColor("_SkyGradientTopColor", {9, 9, 9, 9});
   UIScreenController::OnApplicationResumed().Raise();
   EXPECT_EQ(Shader::GetGlobalColor("_SkyGradientTopColor"), Color(9, 9, 9, 9));

@@ -2,21 +2,14 @@
 // with the pressed flag (the slide-in power-up buttons), beside the plain click and hover sends.
 #pragma once
 
-#include <cstdint>
-
 #include "engine/Component.h"
 #include "engine/ui/Events.h"
+#include "ui/framework/UIBasicButton.h"
 
 class UIButtonSender : public engine::Component, public engine::ui::EventHandler {
  public:
-  // The values of UIBasicButton::Trigger.
-  enum class Trigger : std::int32_t {
-    OnClick = 0,
-    OnMouseOver = 1,
-    OnMouseOut = 2,
-    OnPress = 3,
-    OnRelease = 4,
-  };
+  // The same choices as every template button.
+  using Trigger = UIBasicButton::Trigger;
 
   void OnClick() override;
   void OnHover(bool isOver) override;

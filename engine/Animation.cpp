@@ -404,28 +404,38 @@ void Animation::OnDisabled() {
   if (auto* system = Runtime::Current().Find<AnimationSystem>()) system->Remove(*this);
 }
 
-void Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string name) {
+void Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string_view name) {
   if (!clip) {
     Log::Error("Animation.AddClip: no clip given");
     return;
   }
-  if (name.empty()) name = clip->name();
+  if (name.empty()) return AddClip(std::move(clip));
+  AddNamedClip(std::move(clip), name);
+}
+
+void Animation::AddClip(std::shared_ptr<AnimationClip> clip) {
+  if (!clip) {
+    Log::Error("Animation.AddClip: no clip given");
+    return;
+  }
+  const std::string& name = clip->name();
+  AddNamedClip(clip, name);
+}
+
+// The name is copied only for a new state, so adding a clip that is already there again (as every
+// board start does) costs nothing.
+void Animation::AddNamedClip(std::shared_ptr<AnimationClip> clip, std::string_view name) {
   for (std::size_t i = 0; i < states_.size(); ++i) {
     if (states_[i]->name_ != name) continue;
     // The same clip again keeps its state (and its playback).
     if (states_[i]->clip_ == clip) return;
     Unqueue(*states_[i]);
     if (sendingEvents_) removed_.push_back(std::move(states_[i]));
-    states_[i].reset(new AnimationState(*this, std::move(clip), std::move(name)));
+    states_[i].reset(new AnimationState(*this, std::move(clip), std::string(name)));
     return;
   }
-  states_.emplace_back(new AnimationState(*this, std::move(clip), std::move(name)));
+  states_.emplace_back(new AnimationState(*this, std::move(clip), std::string(name)));
   queue_.reserve(states_.size());
-}
-
-void Animation::AddClip(std::shared_ptr<AnimationClip> clip) {
-  std::string name = clip ? clip->name() : std::string();
-  AddClip(std::move(clip), std::move(name));
 }
 
 void Animation::RemoveClip(std::string_view name) {

@@ -205,7 +205,7 @@ class Animation : public Component {
   std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
 
   // Clips. A state is kept per name, in the order added; adding under a taken name replaces it.
-  void AddClip(std::shared_ptr<AnimationClip> clip, std::string name);
+  void AddClip(std::shared_ptr<AnimationClip> clip, std::string_view name);
   void AddClip(std::shared_ptr<AnimationClip> clip);  // under the clip's own name
   void RemoveClip(std::string_view name);
   std::shared_ptr<AnimationClip> GetClip(std::string_view name) const;
@@ -326,6 +326,7 @@ class Animation : public Component {
   void ResolveTargets(AnimationState& s);
   std::size_t TargetFor(const std::string& path);
   void EraseState(std::size_t i);
+  void AddNamedClip(std::shared_ptr<AnimationClip> clip, std::string_view name);
   // The frame's step: advance and fade, start queued states, write curves, then send the events.
   void StepFrame(double dt, std::int64_t frame);
   void Accumulate(const AnimationState& s);

@@ -58,6 +58,14 @@ void CharacterRendering::InitializeAnimations() {
                                 &pogostickClips.run, &pogostickClips.dodgeLeft, &pogostickClips.dodgeRight,
                                 &pogostickClips.hangtime})
     InitializeClips(*clips);
+  // Each power-up set once through the table and back, so that the names already have room for
+  // every set's longest name when a power-up first starts.
+  const Animations plain = animations;
+  OnSwitchToFlypackNames();
+  SpringJumpNames();
+  for (auto [entry, saved] : {std::pair{&animations.RUN, &plain.RUN}, {&animations.DODGE_LEFT, &plain.DODGE_LEFT},
+                              {&animations.DODGE_RIGHT, &plain.DODGE_RIGHT}, {&animations.HANGTIME, &plain.HANGTIME}})
+    entry->Assign(*saved);
 }
 
 void CharacterRendering::Replace(Animations::Names& entry, const ClipList& clips) {
@@ -272,10 +280,14 @@ void CharacterRendering::ShowFlypackMeshes(bool visible) {
   if (engine::Renderer* propeller = model->meshFlypackPropeller.get()) propeller->setEnabled(visible);
 }
 
-void CharacterRendering::OnSwitchToFlypack(bool /*headstart*/) {
+void CharacterRendering::OnSwitchToFlypackNames() {
   Replace(animations.RUN, jetpackAnimations.run);
   Replace(animations.DODGE_LEFT, jetpackAnimations.dodgeLeft);
   Replace(animations.DODGE_RIGHT, jetpackAnimations.dodgeRight);
+}
+
+void CharacterRendering::OnSwitchToFlypack(bool /*headstart*/) {
+  OnSwitchToFlypackNames();
   ShowFlypackMeshes(true);
   if (CharacterRenderingEffects* effects = characterRenderingEffects.get()) effects->SetRightAndLeftParticlesActive(true);
   CrossFade(animations.Run());
@@ -287,11 +299,15 @@ void CharacterRendering::FlypackOnStop() {
   SpringJumpOnStop();
 }
 
-void CharacterRendering::SpringJumpOnStart() {
+void CharacterRendering::SpringJumpNames() {
   Replace(animations.RUN, pogostickClips.run);
   Replace(animations.DODGE_LEFT, pogostickClips.dodgeLeft);
   Replace(animations.DODGE_RIGHT, pogostickClips.dodgeRight);
   Replace(animations.HANGTIME, pogostickClips.hangtime);
+}
+
+void CharacterRendering::SpringJumpOnStart() {
+  SpringJumpNames();
   CrossFade(animations.Run());
 }
 

@@ -105,6 +105,9 @@ class CharacterRendering : public RacePlayerRendering {
   bool SpringJumpActive() const;
   // Rewrites a table entry from a template list; an empty list keeps the entry.
   void Replace(Animations::Names& entry, const ClipList& clips);
+  // The jet pack's and the spring shoes' names into the table.
+  void OnSwitchToFlypackNames();
+  void SpringJumpNames();
   void ShowFlypackMeshes(bool visible);
   // The default board's renderer, from the first board the board power-up offers.
   void TakeDefaultHelmetRendering();

@@ -20,7 +20,7 @@ void HelmetRendering::AddClipsToAnimationComp(engine::Animation* animation, cons
 bool HelmetRendering::GetNamesAddAnimationClips(const PairList* abilityPairs, const PairList& basePairs,
                                                 engine::Animation* characterAnimation,
                                                 engine::Animation* helmetAnimation, ClipList& addedAnimClipsNames,
-                                                std::vector<std::string>& names) {
+                                                ClipNames& names) {
   const PairList& source = abilityPairs && !abilityPairs->empty() ? *abilityPairs : basePairs;
   // Written in place, so that a board's start and end reuse the table's room.
   std::size_t count = 0;
@@ -32,13 +32,9 @@ bool HelmetRendering::GetNamesAddAnimationClips(const PairList* abilityPairs, co
       engine::Log::Error("player cannot be null.");
       return false;
     }
-    if (count < names.size())
-      names[count].assign(pair.characterAnimationClip->name());
-    else
-      names.push_back(pair.characterAnimationClip->name());
-    ++count;
+    names.Set(count++, pair.characterAnimationClip->name());
   }
-  names.resize(count);
+  names.Keep(count);
   return true;
 }
 
@@ -70,7 +66,7 @@ void HelmetRendering::Initialize(engine::Animation* characterAnimation, engine::
   const AbilityAnimationList& chosen = ChooseAbilityList(ability) ? *ChooseAbilityList(ability) : none;
 
   // Names of a list that is only added land here, kept for the next board.
-  static std::vector<std::string> unused;
+  static ClipNames unused;
   // The board's own list when it has one, else the default board's.
   auto write = [&](const PairList& abilityPairs, const PairList& own, const PairList& fallback,
                    RacePlayerRendering::Animations::Names* entry) {

@@ -8,6 +8,7 @@
 
 #include "engine/Animation.h"
 #include "engine/Component.h"
+#include "presentation/ClipNames.h"
 #include "world/powerups/Helmet.h"
 
 class HelmetRendering : public engine::Component {
@@ -46,7 +47,7 @@ class HelmetRendering : public engine::Component {
   // runner clip: the names gathered so far are then not to be used.
   static bool GetNamesAddAnimationClips(const PairList* abilityPairs, const PairList& basePairs,
                                         engine::Animation* characterAnimation, engine::Animation* helmetAnimation,
-                                        ClipList& addedAnimClipsNames, std::vector<std::string>& names);
+                                        ClipList& addedAnimClipsNames, ClipNames& names);
   // Adds a clip under its own name; with a list, only a clip not yet in it (and records it).
   static void AddClipsToAnimationComp(engine::Animation* animation, const Clip& clip, ClipList* addedAnimClipsNames);
 

@@ -60,13 +60,13 @@ void RacePlayerRendering::InitializeCharacterModel() {
   }
 }
 
-std::vector<std::string> RacePlayerRendering::InitializeClips(const ClipList& clips) {
-  std::vector<std::string> names;
+ClipNames RacePlayerRendering::InitializeClips(const ClipList& clips) {
+  ClipNames names;
   InitializeClips(clips, names);
   return names;
 }
 
-void RacePlayerRendering::InitializeClips(const ClipList& clips, std::vector<std::string>& names) {
+void RacePlayerRendering::InitializeClips(const ClipList& clips, ClipNames& names) {
   std::size_t count = 0;
   for (const auto& clip : clips) {
     if (!clip) continue;
@@ -74,13 +74,9 @@ void RacePlayerRendering::InitializeClips(const ClipList& clips, std::vector<std
       addedAnimClipsNames.push_back(clip);
       if (engine::Animation* player = characterAnimation.get()) player->AddClip(clip);
     }
-    if (count < names.size())
-      names[count].assign(clip->name());
-    else
-      names.push_back(clip->name());
-    ++count;
+    names.Set(count++, clip->name());
   }
-  names.resize(count);
+  names.Keep(count);
 }
 
 void RacePlayerRendering::InitializeAnimations() {
@@ -88,7 +84,7 @@ void RacePlayerRendering::InitializeAnimations() {
   // A list the template leaves empty keeps the built-in names.
   auto take = [this](Animations::Names& entry, const ClipList& clips, const char* list) {
     if (!clips.empty())
-      entry = InitializeClips(clips);
+      InitializeClips(clips, entry);
     else
       engine::Log::Warning(std::string("RacePlayerRendering: the clip list '") + list +
                                "' is empty; the built-in names stay",

@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "presentation/ClipNames.h"
 #include "core/BasePlayer.h"
 
 class CharacterModel;
@@ -31,7 +32,7 @@ class RacePlayerRendering : public engine::Component {
   // The clip-name table: a list of names per action; each property picks one name at random.
   class Animations {
    public:
-    using Names = std::vector<std::string>;
+    using Names = ClipNames;
     Names RUN{"run"}, BACKRUN{"run_Rotation"}, LAND{"landing"}, JUMP{"jump", "jump2", "jump_salto"},
         HANGTIME{"hangtime"}, ROLL{"roll"}, DODGE_LEFT{"dodgeLeft"}, DODGE_RIGHT{"dodgeRight"}, HIT_MID{"hitMid"},
         HIT_UPPER{"hitUpper"}, HIT_LOWER{"hitLower"}, HIT_MOVING{"hitMoving"}, FALLWATER{"intoWater"},
@@ -85,9 +86,9 @@ class RacePlayerRendering : public engine::Component {
   virtual void OnIntroRun();
 
   void InitializeCharacterModel();
-  std::vector<std::string> InitializeClips(const ClipList& clips);
+  ClipNames InitializeClips(const ClipList& clips);
   // The same, into `names` in place: a switch of clip sets mid-run reuses the names' room.
-  void InitializeClips(const ClipList& clips, std::vector<std::string>& names);
+  void InitializeClips(const ClipList& clips, ClipNames& names);
   void OnRoll();
   void EndRollAnim();
   void OnChangeIsGrounded(bool grounded);

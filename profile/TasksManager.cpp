@@ -102,9 +102,12 @@ void TasksManager::FillAchievementSlots() {
 
 void TasksManager::FillSlot(int slot, const Task* task) {
   const auto index = static_cast<std::size_t>(slot);
-  _combinedArray[index] = task ? *task : Task{};
+  // Copied, never moved in: the slots' texts keep their room from set to set.
+  static const Task kNoTask{};
+  static const TaskTemplate kNoTemplate{};
+  _combinedArray[index] = task ? *task : kNoTask;
   _rules[index] = SlotRule{};
-  _templates[index] = TaskTemplate{};
+  _templates[index] = kNoTemplate;
   if (!task) return;
   _rules[index].present = true;
   const auto found = TasksData::taskTemplates.find(task->type);

@@ -236,10 +236,8 @@ void PlayCounted(autoplaytest::Setup setup, Stretch& seen, const std::function<v
       ++seen.taskFrames;
       continue;
     }
-    if (warm) {
-      ++seen.switchFrames;
-      continue;
-    }
+    // A power-up's start or end switches the runner's clip names in place: it allocates nothing.
+    if (warm) ++seen.switchFrames;
     if (made == 0) continue;
     if (seen.allocatingFrames++ == 0) seen.firstAllocatingAt = engine::Time::time() - start;
     seen.most = std::max(seen.most, made);
@@ -265,8 +263,8 @@ TEST(SteadyRunAllocationTest, AWarmRunsFramesAllocateNothing) {
 }
 
 // The jet pack, the spring jump, the board, the coin magnet and the doublers each start and end in
-// the counted frames. The frames where one goes on or off are counted apart: the runner's clip
-// table takes the new set's names there, which can still allocate; no other frame does.
+// the counted frames, and none of those frames allocates: the runner's clip table takes each new
+// set's names into room it made at set-up.
 TEST(SteadyRunAllocationTest, EveryPowerUpStartsAndEndsWithoutAllocating) {
   Stretch seen;
   PowerUpRounds powerUps;

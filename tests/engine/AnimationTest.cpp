@@ -87,6 +87,19 @@ TEST_F(AnimationTest, ClipsAreKeptByNameInTheOrderAdded) {
   EXPECT_EQ(anim->stateAt(1).name(), "roll");
 }
 
+// A board start adds its clips again every time; a clip already there under its long name
+// costs no allocation.
+TEST_F(AnimationTest, AddingAClipThatIsAlreadyThereAllocatesNothing) {
+  auto board = Clip("hoverboard_grind_landing_long", 1, WrapMode::Loop);
+  anim->AddClip(board);
+  anim->AddClip(board, "board_alias_with_a_long_name");
+  testsupport::AllocationScope scope;
+  anim->AddClip(board);
+  anim->AddClip(board, "board_alias_with_a_long_name");
+  EXPECT_EQ(scope.Count(), 0u);
+  EXPECT_EQ(anim->clipCount(), 2u);
+}
+
 TEST_F(AnimationTest, UnknownNamesLogAndChangeNothing) {
   anim->AddClip(Clip("run", 1, WrapMode::Loop));
   anim->Play("run");

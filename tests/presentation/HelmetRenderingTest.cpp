@@ -50,7 +50,7 @@ class HelmetRenderingTest : public RuntimeTest {
   void PutOn(Ability ability) {
     board->Initialize(runnerClips, boardClips, defaults, renderer->addedAnimClipsNames, ability);
   }
-  const Names& Run() const { return renderer->animations.RUN; }
+  const ClipNames& Run() const { return renderer->animations.RUN; }
 
   engine::LogCapture logs;
   engine::Animation* runnerClips = nullptr;

@@ -85,7 +85,7 @@ TEST_F(RacePlayerRenderingTest, LeavingTheGroundHidesTheShadowAndLandingShowsIt)
 
 TEST_F(RacePlayerRenderingTest, AnEmptyClipListIsReportedOnceAndPlaysNothing) {
   RunOnGround();
-  rendering().animations.JUMP.clear();
+  rendering().animations.JUMP.Keep(0);
   logs.Clear();
   runner().Jump();
   Step(60);

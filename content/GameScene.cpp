@@ -6,6 +6,7 @@
 
 #include "content/GameLayers.h"
 #include "content/GuardContent.h"
+#include "content/MenuModelContent.h"
 #include "content/PickupContent.h"
 #include "content/RaceContent.h"
 #include "content/RunnerEffectsContent.h"
@@ -238,6 +239,7 @@ engine::Camera& BuildMenuModelLayer(UIScreenController& screens) {
   engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
   camera.setCullingMask(1u << gamelayers::GUI3D);
   camera.setDepth(kMenuModelCameraDepth);
+  BuildMenuModelController(models);
   return camera;
 }
 
@@ -293,6 +295,7 @@ GameScene BuildGameScene(const GameSceneOptions& options) {
   NameGameLayers();
   engine::Runtime& runtime = engine::Runtime::Current();
   RegisterRunnerModel(runtime.resources, options.clips);
+  RegisterMenuRunnerModel(runtime.resources, options.clips);
   RegisterRunnerEffects(runtime.resources);
   RegisterRacePlayerTemplate(runtime.resources, options.clips);
   RegisterPickupContent(runtime.resources);

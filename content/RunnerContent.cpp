@@ -39,6 +39,8 @@ T& Part(SceneObject& parent, const char* name) {
   return SceneObject::Create(name, &parent).AddComponent<T>();
 }
 
+}  // namespace
+
 void BuildRunnerModel(SceneObject& root, const RunnerClipLengths& clips) {
   engine::Animation& animation = root.AddComponent<engine::Animation>();
   animation.AddClip(Clip(kIntroTurnClip, clips.introTurn));
@@ -89,6 +91,8 @@ void BuildRunnerModel(SceneObject& root, const RunnerClipLengths& clips) {
   // The body in use comes from dressing.
   BuildOutfitSets(root, model);
 }
+
+namespace {
 
 // A curve through the keys, with smooth tangents.
 AnimationCurve Through(std::initializer_list<std::pair<float, float>> keys) {

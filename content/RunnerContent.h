@@ -8,6 +8,7 @@
 namespace engine {
 class AnimationClip;
 class ResourceStore;
+class SceneObject;
 }  // namespace engine
 class CharacterRendering;
 class RacePlayerRendering;
@@ -36,6 +37,8 @@ inline constexpr const char* kRunnerModelTemplate = "Prefabs/Characters/Runner";
 // The runner model: bones, power-up meshes, shadows, its animation player with the intro, menu,
 // death and stumble clips. Registering again replaces it (new lengths).
 void RegisterRunnerModel(engine::ResourceStore& resources, const RunnerClipLengths& clips);
+// The same model built into `root`, for templates that add to it (the menus' runner model).
+void BuildRunnerModel(engine::SceneObject& root, const RunnerClipLengths& clips);
 
 // The renderer's clip lists for running, jumping, rolling, dodging, hits and stumbles.
 void SetRunnerClips(RacePlayerRendering& rendering, const RunnerClipLengths& clips);

@@ -1,14 +1,15 @@
 // The scene contract: the names of the screen and popup templates.
 #include "content/ScreenTemplates.h"
 
+#include "content/ChestContent.h"
 #include "content/UiTemplates.h"
 
 namespace {
 
 constexpr const char* kScreens[] = {"FrontUI",           "IngameUI",      "PauseUI",
-                                    "EndlessGameoverUI", "MatchIngameUI", "MatchGameoverUI"};
+                                    "EndlessGameoverUI", "MatchIngameUI", "MatchGameoverUI", "HelmScreen", "ChestScreen", "CharacterScreen", "AchievementUI"};
 constexpr const char* kPopups[] = {"SaveMePopup", "CelebrationPopup", "GetFreeRewardPopup",
-                                   "HelmetPopup", "NotEnoughPopup",   "NotEnoughUpgrdesPopup", "UnLockRacePopup"};
+                                   "HelmetPopup", "NotEnoughPopup",   "NotEnoughUpgrdesPopup", "UnLockRacePopup", "SpecialPackPopup", "ChestPopup", "Task_Popup"};
 
 }  // namespace
 
@@ -18,4 +19,8 @@ std::span<const char* const> GamePopupNames() { return kPopups; }
 std::string ScreenTemplatePath(const char* screenName) { return std::string(kScreenTemplateFolder) + screenName; }
 std::string PopupTemplatePath(const char* popupName) { return std::string(kPopupTemplateFolder) + popupName; }
 
-void RegisterScreenTemplates(engine::ResourceStore& resources) { RegisterUiTemplates(resources); }
+void RegisterScreenTemplates(engine::ResourceStore& resources) {
+  RegisterUiTemplates(resources);
+  // The chest popup's 3D chests and prize icons.
+  RegisterChestModels(resources);
+}

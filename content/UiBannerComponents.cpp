@@ -30,21 +30,6 @@ namespace {
 using engine::SceneObject;
 namespace ui = engine::ui;
 
-// A sound: a clip, with the pitch and volume ranges optional.
-void ReadSound(UiSettings& s, std::string_view key, AudioClipInfo& sound) {
-  ReadClip(s, key, sound.Clip, [&sound](UiSettings& part) {
-    engine::Vector2 range;
-    if (part.Read("pitch", range)) {
-      sound.minPitch = range.x;
-      sound.maxPitch = range.y;
-    }
-    if (part.Read("volume", range)) {
-      sound.minVolume = range.x;
-      sound.maxVolume = range.y;
-    }
-  });
-}
-
 template <class View>
 void RegisterView(UiComponentRegistry& r, const char* name) {
   r.Register<View>(name, [](View& view, UiSettings& s) {

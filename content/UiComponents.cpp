@@ -1,12 +1,18 @@
 // The scene contract: the settings reader of UI templates and the game components they name.
 #include "content/UiComponents.h"
 #include "content/UiBannerComponents.h"
+#include "content/UiCelebrationComponents.h"
+#include "content/UiBoardComponents.h"
+#include "content/UiCharacterComponents.h"
+#include "content/UiChestComponents.h"
 #include "content/UiFrameworkComponents.h"
 #include "content/UiGameOverComponents.h"
 #include "content/UiIngameComponents.h"
+#include "content/UiMainMenuComponents.h"
 #include "content/UiPowerupComponents.h"
 #include "content/UiRaceComponents.h"
 #include "content/UiRunPopupComponents.h"
+#include "content/UiTaskComponents.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -31,7 +37,6 @@
 #include "ui/framework/Notification.h"
 #include "ui/framework/UIButtonGame.h"
 #include "ui/framework/UIButtonOverlayOff.h"
-#include "ui/screens/MainScreen.h"
 
 // --- Report and settings -------------------------------------------------------------------
 
@@ -279,6 +284,20 @@ void ReadClip(UiSettings& s, std::string_view key, std::shared_ptr<engine::Audio
   part.ReportUnread();
 }
 
+void ReadSound(UiSettings& s, std::string_view key, AudioClipInfo& sound) {
+  ReadClip(s, key, sound.Clip, [&sound](UiSettings& part) {
+    engine::Vector2 range;
+    if (part.Read("pitch", range)) {
+      sound.minPitch = range.x;
+      sound.maxPitch = range.y;
+    }
+    if (part.Read("volume", range)) {
+      sound.minVolume = range.x;
+      sound.maxVolume = range.y;
+    }
+  });
+}
+
 namespace {
 
 // The menu badges and the scheme-painted buttons: a badge holder's dots are paths with one mask
@@ -378,10 +397,12 @@ UiComponentRegistry MakeGameComponents() {
   RegisterPowerupComponents(r);
   RegisterRaceComponents(r);
   RegisterRunPopupComponents(r);
-  r.Register<MainScreen>("MainScreen", [](MainScreen& screen, UiSettings& s) {
-    s.Read("athleticsEnable", screen.athleticsEnable);
-    s.Read("athleticsDisable", screen.athleticsDisable);
-  });
+  RegisterCelebrationComponents(r);
+  RegisterBoardComponents(r);
+  RegisterChestComponents(r);
+  RegisterCharacterComponents(r);
+  RegisterTaskComponents(r);
+  RegisterMainMenuComponents(r);
   r.Register<CountDownIngame>("CountDownIngame");
   r.Register<UIButtonGame>("UIButtonGame", [](UIButtonGame& button, UiSettings& s) {
     s.Read("trigger", button.trigger, ButtonTriggerNames());

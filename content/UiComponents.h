@@ -18,6 +18,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Handle.h"
 #include "engine/ui/Bind.h"
+#include "presentation/AudioClipInfo.h"
 #include "ui/framework/UIBasicButton.h"
 #include "ui/framework/UIButtonGame.h"
 
@@ -149,6 +150,8 @@ const engine::EnumTable<UIButtonGame::GameMessage>& GameMessageNames();
 // A clip: {"clip": name, "seconds": length}; other keys of the object are left to `more`.
 void ReadClip(UiSettings& s, std::string_view key, std::shared_ptr<engine::AudioClip>& clip,
               const std::function<void(UiSettings&)>& more = {});
+// A sound: a clip, with the pitch and volume ranges ("pitch", "volume": [min, max]) optional.
+void ReadSound(UiSettings& s, std::string_view key, AudioClipInfo& sound);
 
 // Name -> factory that adds the component to the object and applies its settings.
 class UiComponentRegistry {

@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Tween.h"
 #include "presentation/ScoreCounterSoundPlayer.h"
+#include "ui/menus/ChestButtonInFrontUI.h"
 #include "ui/screens/DigitalToSprites.h"
 #include "ui/screens/GameOverScreen.h"
 #include "ui/screens/NewHighScoreHandler.h"
@@ -36,6 +37,7 @@ void RegisterGameOverComponents(UiComponentRegistry& r) {
   r.Register<GameOverScreen>("GameOverScreen", [](GameOverScreen& screen, UiSettings& s) {
     s.Read("footStartY", screen.footStartY);
     s.ReadColour("doubleCoinLabelColor", screen.doubleCoinLabelColor);
+    Refer(s, "chestButton", screen, &GameOverScreen::chestButton);
   });
   r.Register<ScoreCounterSoundPlayer>("ScoreCounterSoundPlayer", [](ScoreCounterSoundPlayer& tick, UiSettings& s) {
     ReadClip(s, "scoreSound", tick.scoreSound);

@@ -2,6 +2,7 @@
 // record texts.
 #include "profile/CharacterThemes.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/Log.h"
@@ -72,6 +73,12 @@ bool CharacterThemes::LoadFile() {
       }
       list.push_back(std::move(theme));
     }
+    // The outfit buttons show the outfits by priority, and the profile keeps outfit indices into
+    // this list: sorted here once, stably, so a table already in priority order keeps its indices
+    // and outfits of equal priority keep the table's order.
+    std::stable_sort(list.begin(), list.end(), [](const CharacterTheme& a, const CharacterTheme& b) {
+      return a.uiPriority < b.uiPriority;
+    });
   }
   DesignTable::ClearWithRuntime([] { characterCustomThemes.clear(); });
   characterCustomThemes = std::move(themes);

@@ -1,12 +1,10 @@
 // Profile, tables and progression: the screen and service calls of the progression rules,
-// forwarded where a hook is set.
+// forwarded to the character screen's manager and the in-app manager (or a test's hook).
 #include "profile/MenuLink.h"
 
 #include "core/RuntimeReset.h"
-#include "profile/GameDataInfo.h"
-#include "profile/Saturating.h"
 #include "services/InAppManager.h"
-#include "ui/framework/UIScreenController.h"
+#include "ui/menus/CharacterScreenManager.h"
 
 namespace {
 MenuLink::Hooks installed;
@@ -25,30 +23,20 @@ void MenuLink::SetupNativePopup(int price, int owned, InAppData::DataType type) 
 
 Characters::CharacterType MenuLink::CurrentShowCharacterType() {
   if (hooks().CurrentShowCharacterType) return hooks().CurrentShowCharacterType();
-  return static_cast<Characters::CharacterType>(GameDataInfo::Instance().currentCharacter());
+  return CharacterScreenManager::Instance().CurrentShowCharacterType();
 }
 
-// Until the character screen answers, its profile side stands in: the bought look is selected,
-// celebrated and saved at once.
 void MenuLink::CharacterPurchaseSuccessful(Characters::CharacterType character, int themeIndex, bool celebrate) {
   if (hooks().CharacterPurchaseSuccessful) return hooks().CharacterPurchaseSuccessful(character, themeIndex, celebrate);
-  GameDataInfo& profile = GameDataInfo::Instance();
-  profile.currentCharacter(static_cast<std::int32_t>(character));
-  profile.currentThemeIndex(themeIndex);
-  if (celebrate)
-    if (UIScreenController* screens = UIScreenController::Instance())
-      screens->ShowUnlockAnimationForCharacter(character, themeIndex);
-  profile.UpgradeCharacterAttributeCount(SaturatingAdd(profile.UpgradeCharacterAttributeCount(), 3));
-  profile.SaveIfDirty();
+  CharacterScreenManager::Instance().CharacterPurchaseSuccessful(character, themeIndex, celebrate);
 }
 
 void MenuLink::CharacterPurchaseFailure() {
-  if (hooks().CharacterPurchaseFailure) hooks().CharacterPurchaseFailure();
+  if (hooks().CharacterPurchaseFailure) return hooks().CharacterPurchaseFailure();
+  CharacterScreenManager::Instance().CharacterPurchaseFailure();
 }
 
 void MenuLink::SelectCharacter(Characters::CharacterType character, int themeIndex) {
   if (hooks().SelectCharacter) return hooks().SelectCharacter(character, themeIndex);
-  GameDataInfo& profile = GameDataInfo::Instance();
-  profile.currentCharacter(static_cast<std::int32_t>(character));
-  profile.currentThemeIndex(themeIndex);
+  CharacterScreenManager::Instance().SelectCharacter(character, themeIndex);
 }

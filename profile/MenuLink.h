@@ -1,5 +1,5 @@
 // Profile, tables and progression: the screens and platform services the progression rules
-// call (the character screen, the shortage offer), in one narrow place, hooked until they land.
+// call (the character screen's manager, the shortage offer), in one narrow place.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,7 @@ class MenuLink {
   struct Hooks {
     // InAppManager::SetupNativePopup: the offer for what is missing of a price.
     std::function<void(int price, int owned, InAppData::DataType type)> SetupNativePopup;
-    // CharacterScreenManager.
+    // In place of the character screen's manager, for tests of the rules alone.
     std::function<Characters::CharacterType()> CurrentShowCharacterType;
     std::function<void(Characters::CharacterType character, int themeIndex, bool celebrate)>
         CharacterPurchaseSuccessful;
@@ -25,12 +25,10 @@ class MenuLink {
 
   // Without a hook: the in-app manager's shortage offer.
   static void SetupNativePopup(int price, int owned, InAppData::DataType type);
-  // Without a hook: the profile's current character.
+  // Without a hook, the character screen's manager (CharacterScreenManager): the shown
+  // character, a purchase's answers, and a selection for play.
   static Characters::CharacterType CurrentShowCharacterType();
-  // Without a hook: selects the look, queues its celebration, counts 3 towards the attribute
-  // offer and saves.
   static void CharacterPurchaseSuccessful(Characters::CharacterType character, int themeIndex, bool celebrate);
   static void CharacterPurchaseFailure();
-  // Without a hook: the pair becomes the profile's current character and outfit.
   static void SelectCharacter(Characters::CharacterType character, int themeIndex);
 };

@@ -123,8 +123,11 @@ void UiSystem::Add(Root& r) {
 void UiSystem::Remove(Root& r) { std::erase(roots_, &r); }
 
 void UiSystem::AddLayoutListener(LayoutListener& l) {
-  if (std::find(layoutListeners_.begin(), layoutListeners_.end(), &l) == layoutListeners_.end())
-    layoutListeners_.push_back(&l);
+  if (std::find(layoutListeners_.begin(), layoutListeners_.end(), &l) != layoutListeners_.end()) return;
+  // Anchors come and go with their objects far more often than the layout changes: the list is
+  // kept short here, so switching one on and off for ever needs no more room.
+  if (!relayouting_) std::erase(layoutListeners_, nullptr);
+  layoutListeners_.push_back(&l);
 }
 void UiSystem::RemoveLayoutListener(LayoutListener& l) {
   auto it = std::find(layoutListeners_.begin(), layoutListeners_.end(), &l);
@@ -146,8 +149,10 @@ void UiSystem::CheckLayout() {
 void UiSystem::Relayout() {
   ++layoutVersion_;
   for (std::size_t i = 0; i < roots_.size(); ++i) roots_[i]->UpdateLayout();
+  relayouting_ = true;
   for (std::size_t i = 0; i < layoutListeners_.size(); ++i)
     if (LayoutListener* l = layoutListeners_[i]) l->OnLayoutChanged();
+  relayouting_ = false;
   std::erase(layoutListeners_, nullptr);
 }
 

@@ -147,6 +147,7 @@ class UiSystem : public Module {
   std::vector<EventCamera*> cameras_;
   std::vector<Root*> roots_;
   std::vector<LayoutListener*> layoutListeners_;
+  bool relayouting_ = false;
   std::vector<Pointer> pointers_;
   Handle<SceneObject> hovered_;
   Handle<SceneObject> selected_;

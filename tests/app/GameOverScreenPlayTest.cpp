@@ -29,10 +29,11 @@ GameDataInfo& Profile() { return GameDataInfo::Instance(); }
 
 TEST(GameOverScreenPlayTest, ANewBestIsCelebratedOverTheResultThenItsCoinsAreBankedOnceAndReplayStartsARun) {
   // A player who presses start and nothing else runs into the first thing in the way; then taps
-  // the celebration away, watches the count-up and plays again.
+  // the celebration away once its prompt shows (1.5 s for a new best), watches the count-up and
+  // plays again.
   Played game({.script = "0 start\n"
                          "+0 wait-screen CelebrationPopup\n"
-                         "+1 press Continue\n"
+                         "+2 press Continue\n"
                          "+0 wait-screen EndlessGameoverUI\n"
                          "+6 press Replay\n"
                          "+0 wait-screen IngameUI\n"});
@@ -58,8 +59,10 @@ TEST(GameOverScreenPlayTest, ANewBestIsCelebratedOverTheResultThenItsCoinsAreBan
   EXPECT_EQ(Profile().amountOfCoins(), coinsBefore);
   EXPECT_FALSE(Result().countingUpCoins);
 
-  // Its tap to continue closes it: the coins go in once, and the numbers count up.
+  // Its tap to continue closes it: the new best is off the pending list, the coins go in once,
+  // and the numbers count up.
   ASSERT_TRUE(game.StepUntil([] { return Screens().IsPopupQueueEmpty(); }, 60 * 2)) << game.session().failure();
+  EXPECT_TRUE(Profile().pendingRewards().empty());
   EXPECT_EQ(Top(), "EndlessGameoverUI");
   EXPECT_EQ(Profile().amountOfCoins(), coinsBefore + runCoins);
   EXPECT_TRUE(Result().countingUpCoins);

@@ -21,42 +21,14 @@
 #include "engine/ui/Events.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Widget.h"
+#include "support/ScreenLog.h"
 #include "support/SessionFixture.h"
 #include "ui/framework/MessageCenter.h"
 #include "ui/framework/UIScreenController.h"
 
 namespace {
 
-// The screen log goes to a text in memory.
-class ScreenLog {
- public:
-  ScreenLog() : file_(::open_memstream(&buffer_, &size_)) {}
-  ~ScreenLog() {
-    std::fclose(file_);
-    std::free(buffer_);
-  }
-  std::FILE* file() const { return file_; }
-  // The names of the lines ("screen FrontUI"), without their times.
-  std::vector<std::string> Changes() const {
-    std::fflush(file_);
-    std::vector<std::string> out;
-    const std::string text(buffer_, size_);
-    for (std::size_t at = 0; at < text.size();) {
-      const std::size_t end = text.find('\n', at);
-      const std::string line = text.substr(at, end - at);
-      at = end == std::string::npos ? text.size() : end + 1;
-      const std::size_t seconds = line.find(" s  ");
-      EXPECT_EQ(seconds, 8u) << line;  // the time, right-aligned in eight characters
-      out.push_back(seconds == std::string::npos ? line : line.substr(seconds + 4));
-    }
-    return out;
-  }
-
- private:
-  char* buffer_ = nullptr;
-  std::size_t size_ = 0;
-  std::FILE* file_;
-};
+using testsupport::ScreenLog;
 
 class ScreenScriptTest : public testsupport::SessionTest {
  protected:

@@ -283,7 +283,11 @@ class GameUiTemplatesTest : public testsupport::RuntimeTest {
   engine::LogCapture logs;
 };
 
+// The board screen's 3D carousel stands on a layer of its own, the menu cameras' and not the UI's.
+constexpr int kCarouselLayer = 28;
+
 void ExpectLayer(const SceneObject& o, int layer) {
+  if (o.layer() == kCarouselLayer && o.name() == "ScrollAnchor") return;
   EXPECT_EQ(o.layer(), layer) << o.name();
   for (std::size_t i = 0; i < o.childCount(); ++i) ExpectLayer(o.child(i), layer);
 }
@@ -325,8 +329,9 @@ TEST_F(GameUiTemplatesTest, TheMainMenusEndlessButtonStartsARunUnderTheDisplay) 
   ASSERT_TRUE(system.ScreenCenterOf(*endless, at));
   EXPECT_GT(at.x, 0);
   EXPECT_LT(at.x, engine::Screen::width());
-  EXPECT_GT(at.y, 0);
-  EXPECT_LT(at.y, engine::Screen::height() / 2);
+  // A new player's button stands alone above the middle until the tutorial is done.
+  EXPECT_GT(at.y, engine::Screen::height() / 2);
+  EXPECT_LT(at.y, engine::Screen::height());
   EXPECT_EQ(system.Raycast(at).object, endless);
 
   ASSERT_TRUE(system.Click(*endless));

@@ -85,7 +85,9 @@ void CenterOnChild::Recenter() {
   mDrag->setCurrentMomentum({});
   SceneObject* closest = nullptr;
   float best = std::numeric_limits<float>::max();
-  for (std::size_t i = 0; i < object().childCount(); ++i) {
+  const std::size_t count = object().childCount();
+  const bool padded = withoutHeadAndTail && count > 2;
+  for (std::size_t i = padded ? 1 : 0; i < (padded ? count - 1 : count); ++i) {
     SceneObject& child = object().child(i);
     const float d = (child.transform().position() - pick).SqrMagnitude();
     if (d < best) {
@@ -94,7 +96,10 @@ void CenterOnChild::Recenter() {
     }
   }
   mSelectedObject.reset(closest);
-  if (closest) SpringTo(*closest, center);
+  if (closest) {
+    SpringTo(*closest, center);
+    onCenter.Raise(closest);
+  }
 }
 
 void CenterOnChild::CenterOnTransform(Transform* target, bool instant) {
@@ -103,6 +108,7 @@ void CenterOnChild::CenterOnTransform(Transform* target, bool instant) {
   const Vector3 center = ViewCenter();
   mDrag->setCurrentMomentum({});
   mSelectedObject.reset(&target->object());
+  onCenter.Raise(&target->object());
   if (!instant) {
     SpringTo(target->object(), center);
     return;

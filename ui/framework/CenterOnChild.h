@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
@@ -39,6 +40,10 @@ class CenterOnChild : public engine::Component {
 
   // Set when a tap centred a child.
   bool characterWasClicked = false;
+  // A list whose first and last children only pad its ends: a drag never settles on them.
+  bool withoutHeadAndTail = false;
+  // The child a drag or a request picked to centre.
+  engine::Event<engine::SceneObject*> onCenter;
 
  protected:
   void OnEnabled() override;

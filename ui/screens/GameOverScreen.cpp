@@ -24,6 +24,7 @@
 #include "services/RewardAdId.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/framework/UISliderInController.h"
+#include "ui/menus/ChestButtonInFrontUI.h"
 #include "ui/screens/DigitalToSprites.h"
 
 namespace {
@@ -103,6 +104,7 @@ void GameOverScreen::Show() {
   UIBaseScreen::Show();
   if (UISliderInController* banners = UISliderInController::Instance()) banners->Stop(true);
   OnGameOverScreenShown().Raise();
+  if (ChestButtonInFrontUI* chest = chestButton.get()) chest->Show();
   PlaceFoot(static_cast<float>(-footStartY));
 
   const GameStats& stats = GameStats::Instance();

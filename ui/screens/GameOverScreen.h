@@ -15,6 +15,7 @@
 #include "services/QueltSdk.h"
 #include "ui/framework/UIBaseScreen.h"
 
+class ChestButtonInFrontUI;
 class DigitalToSprites;
 class ScoreCounterSoundPlayer;
 
@@ -73,6 +74,8 @@ class GameOverScreen : public UIBaseScreen {
   engine::Handle<engine::ui::TouchArea> ClickCatcherBox;
   engine::Handle<engine::ui::TouchArea> doubleBtnBox;
   engine::Handle<ScoreCounterSoundPlayer> scoreCounterSoundPlayer;
+  // Template setting: the timed-chest button, refreshed on every show.
+  engine::Handle<ChestButtonInFrontUI> chestButton;
 
   // Run-time state.
   engine::Color coinLabelColor = engine::Color::White();

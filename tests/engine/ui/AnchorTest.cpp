@@ -11,6 +11,7 @@
 #include "engine/ui/Root.h"
 #include "engine/ui/Widget.h"
 #include "UiTestScene.h"
+#include "support/AllocationCounter.h"
 #include "support/RuntimeFixture.h"
 
 using namespace engine;
@@ -191,6 +192,27 @@ TEST_F(UiAnchorTest, ADestroyedAnchorLeavesTheLayoutToTheOthers) {
   Screen::SetResolution(1920, 1080, true);
   Step();  // a dead listener here would be a use after free
   EXPECT_NEAR(Where(kept).x, 1280.0f * 1920 / 1080 / 2, 1e-2f);
+}
+
+// An anchor switched on and off many times between two layouts (a power-up indicator in a long
+// run) needs no more room each time, and still follows the next layout.
+TEST_F(UiAnchorTest, AnAnchorSwitchedOnAndOffForeverTakesNoMoreRoom) {
+  Anchor& other = MakeAnchored("other", Anchor::Side::Top);
+  Anchor& a = MakeAnchored("a", Anchor::Side::Left);
+  for (int i = 0; i < 4; ++i) {
+    a.setEnabled(false);
+    a.setEnabled(true);
+  }
+  testsupport::AllocationScope scope;
+  for (int i = 0; i < 1000; ++i) {
+    a.setEnabled(false);
+    a.setEnabled(true);
+  }
+  EXPECT_EQ(scope.Count(), 0u);
+  Screen::SetResolution(1920, 1080, true);
+  Step();
+  EXPECT_NEAR(Where(a).x, -1280.0f * 1920 / 1080 / 2, 1e-2f);
+  EXPECT_NEAR(Where(other).y, 640, 1e-2f);
 }
 
 TEST(UiAnchorSides, ParseByName) {

@@ -63,8 +63,7 @@ TEST_F(MenuLooksInGameTest, TheMenusDailyBadgeIsLitUntilTheDailyRewardIsPaidOut)
   ASSERT_EQ(badge->dots.size(), 1u);
   engine::ui::Sprite* dot = badge->dots[0].get();
   ASSERT_NE(dot, nullptr);
-  EXPECT_FALSE(dot->enabled());
-  badges.RegisterNotificationAction(*daily);
+  // The main menu registered itself as a badge holder when it was made.
   EXPECT_TRUE(dot->enabled());
 
   GameDataInfo::Instance().ReceiveDailyLandingPayout(nullptr);

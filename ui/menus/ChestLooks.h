@@ -1,0 +1,32 @@
+// Screens and popups: the chest family's small looks: a chest's wiggle (a rotation tween) on and
+// off, and objects shown or hidden through handles that may be empty.
+#pragma once
+
+#include "engine/Handle.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Tween.h"
+
+namespace chestlooks {
+
+inline void SetActive(const engine::Handle<engine::SceneObject>& object, bool active) {
+  if (engine::SceneObject* o = object.get()) o->SetActive(active);
+}
+
+// The chest wiggles: the tween enabled and played forward.
+inline void Wiggle(const engine::Handle<engine::ui::TweenRotation>& tween) {
+  if (engine::ui::TweenRotation* t = tween.get()) {
+    t->setEnabled(true);
+    t->PlayForward();
+  }
+}
+
+// The chest stands still: the tween stopped and disabled, the chest back at rest.
+inline void Rest(const engine::Handle<engine::ui::TweenRotation>& tween) {
+  if (engine::ui::TweenRotation* t = tween.get()) {
+    t->ResetToBeginning();
+    t->setEnabled(false);
+    t->transform().setLocalRotation(engine::Quaternion::Identity());
+  }
+}
+
+}  // namespace chestlooks

@@ -430,6 +430,12 @@ bool FormatValue(const FormatArg& value, std::string_view specifier, std::string
 std::string FormatList(std::string_view format, std::span<const FormatArg> args) {
   std::string out;
   out.reserve(format.size() + 8 * args.size());
+  FormatListInto(out, format, args);
+  return out;
+}
+
+void FormatListInto(std::string& out, std::string_view format, std::span<const FormatArg> args) {
+  out.clear();
   std::string_view firstBad;
   auto noteBad = [&](std::string_view text) {
     if (firstBad.empty()) firstBad = text;
@@ -486,7 +492,6 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
     Log::Warning("Format: bad placeholder \"" + std::string(firstBad) + "\" in \"" + std::string(format) + "\" with " +
                  ToText(args.size()) + " argument(s); left as written");
   }
-  return out;
 }
 
 }  // namespace engine

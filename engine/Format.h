@@ -69,11 +69,19 @@ class FormatArg {
 // A bad placeholder (unknown index, broken syntax, a specifier the argument cannot take) stays
 // in the result as written, and the call logs one warning.
 std::string FormatList(std::string_view format, std::span<const FormatArg> args);
+// The same into `out`, replacing what it held and keeping its room.
+void FormatListInto(std::string& out, std::string_view format, std::span<const FormatArg> args);
 
 template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {
   const std::array<FormatArg, sizeof...(Args)> list{FormatArg(args)...};
   return FormatList(format, list);
+}
+
+template <class... Args>
+void FormatInto(std::string& out, std::string_view format, const Args&... args) {
+  const std::array<FormatArg, sizeof...(Args)> list{FormatArg(args)...};
+  FormatListInto(out, format, list);
 }
 
 // One value under one specifier (the part after ":" in a placeholder); false when the

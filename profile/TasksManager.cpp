@@ -37,6 +37,13 @@ TasksManager& TasksManager::Instance() {
 }
 
 TasksManager::TasksManager(GameDataInfo& profile) : playerinfo(profile) {
+  // The slots take each new set's texts mid-run: room for them now, so a set's end allocates nothing.
+  constexpr std::size_t kTextRoom = 96;
+  for (Task& slot : _combinedArray) slot.icon.reserve(kTextRoom);
+  for (TaskTemplate& slot : _templates)
+    for (std::string* text : {&slot.description, &slot.descriptionSingle, &slot.ultraShortDescription,
+                              &slot.ultraShortDescriptionSingle})
+      text->reserve(kTextRoom);
   _tasks = TasksData::singleuseTasks;
   _tasks.insert(_tasks.end(), TasksData::repeatableTasks.begin(), TasksData::repeatableTasks.end());
   _repeatableCount = static_cast<int>(TasksData::repeatableTasks.size());
@@ -248,9 +255,9 @@ void TasksManager::Complete(int slot, float completedFactor, bool sendEvenIfInRu
   if (slot >= _tasksInSet) return;
   const TaskTemplate& shown = _templates[static_cast<std::size_t>(slot)];
   const std::int32_t aim = _combinedArray[static_cast<std::size_t>(slot)].aim;
-  const std::string text =
-      engine::Format(aim == 1 ? shown.ultraShortDescriptionSingle : shown.ultraShortDescription, aim);
-  onTaskComplete.Raise(text);
+  // Written into the notice's own room: a task completes mid-run.
+  engine::FormatInto(_completeText, aim == 1 ? shown.ultraShortDescriptionSingle : shown.ultraShortDescription, aim);
+  onTaskComplete.Raise(_completeText);
   // A handler may have reported on and finished the set already; this looks at whatever set
   // is current now.
   EnsureSlotsLoaded();

@@ -8,10 +8,12 @@
 #include <limits>
 
 #include "engine/Log.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
 using engine::Format;
+using engine::FormatInto;
 
 struct Case {
   std::string expected;
@@ -20,6 +22,20 @@ struct Case {
 
 void ExpectAll(const std::vector<Case>& cases) {
   for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
+}
+
+// A notice formatted again and again into one string keeps its room: no allocation, and nothing
+// of the longer text it held before stays behind.
+TEST(FormatTest, FormatIntoReplacesTheTextInTheRoomItHas) {
+  std::string out;
+  FormatInto(out, "Collect {0} coins in one single run", 12345);
+  EXPECT_EQ(out, "Collect 12345 coins in one single run");
+  testsupport::AllocationScope scope;
+  FormatInto(out, "Roll {0} times", 3);
+  EXPECT_EQ(scope.Count(), 0u);
+  EXPECT_EQ(out, "Roll 3 times");
+  FormatInto(out, "Bad {7} stays", 1);
+  EXPECT_EQ(out, Format("Bad {7} stays", 1));
 }
 
 TEST(FormatTest, IntegerSpecifiers) {

@@ -33,6 +33,8 @@ UISliderInController* UISliderInController::Instance() { return instance.Get(); 
 void UISliderInController::OnCreated() {
   if (!instance.Cached()) instance.Set(this);
   queueSliderIn.reserve(kQueueRoom);
+  spareTexts_.resize(kQueueRoom);
+  for (std::string& text : spareTexts_) text.reserve(kTextRoom);
 }
 
 void UISliderInController::OnDestroyed() {
@@ -107,6 +109,20 @@ void UISliderInController::QueueSlideIn(SlideIn slideIn) {
   if (!stopping && !slideInActive) ShowSlideIn();
 }
 
+void UISliderInController::QueueSlideIn(SlideInType type, std::string_view text) {
+  if (!queueSliderIn.empty()) {
+    const SlideIn& last = queueSliderIn.back();
+    if (last.type == type && last.payload == text && HeldBackAsDuplicate(type)) return;
+  }
+  std::string payload;
+  if (!spareTexts_.empty()) {
+    payload = std::move(spareTexts_.back());
+    spareTexts_.pop_back();
+  }
+  payload.assign(text);
+  QueueSlideIn(SlideIn(type, std::move(payload)));
+}
+
 void UISliderInController::OnNetErrorPickedUp() {
   const UIScreenController* screens = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
   if (screens && screens->GetTopScreenName() == "EndlessGameoverUI") return;
@@ -143,10 +159,13 @@ void UISliderInController::ReadyForNextSlide() {
 void UISliderInController::ShowSlideIn() {
   // A request that has no view here would hold the slot for good: it gives the slot up at once.
   while (!queueSliderIn.empty()) {
-    const SlideIn request = std::move(queueSliderIn.front());
+    SlideIn request = std::move(queueSliderIn.front());
     queueSliderIn.erase(queueSliderIn.begin());
     slideInActive = true;
-    if (SetUpView(request)) return;
+    const bool shown = SetUpView(request);
+    // The view has its own copy: the text's room goes back for the next request.
+    if (spareTexts_.size() < spareTexts_.capacity()) spareTexts_.push_back(std::move(request.payload));
+    if (shown) return;
     slideInActive = false;
   }
 }
@@ -205,7 +224,7 @@ bool UISliderInController::SetUpView(const SlideIn& request) {
 
 // ---- The task engine's banners -----------------------------------------------------------------
 
-void UISliderInController::OnTaskCompleted(const std::string& message) { QueueSlideIn(SlideIn(SlideInType::Task, message)); }
+void UISliderInController::OnTaskCompleted(const std::string& message) { QueueSlideIn(SlideInType::Task, message); }
 
 // The banner reports the reached set: the achievements that count task sets hear of it here.
 void UISliderInController::OnTaskSetCompleted() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -52,12 +53,17 @@ class UISliderInController : public engine::Component {
   static constexpr float kNotchOffset = -132;
   // Requests the queue holds before it grows: a run's banners come a few at a time.
   static constexpr std::size_t kQueueRoom = 8;
+  // Room for a banner's text that most texts fit in.
+  static constexpr std::size_t kTextRoom = 64;
 
   // The first controller made; when its object goes, the next one made (or found) takes over.
   static UISliderInController* Instance();
 
   // Banners.
   void QueueSlideIn(SlideIn slideIn);
+  // The same for a text banner; the text goes into room the controller keeps, so a banner
+  // in a run allocates nothing.
+  void QueueSlideIn(SlideInType type, std::string_view text);
   // "Net Error." unless the game-over screen is on top.
   void OnNetErrorPickedUp();
   void QueueSlideInTopRunTip(const std::string& message);
@@ -116,6 +122,8 @@ class UISliderInController : public engine::Component {
   engine::Routine PreloadAllSlides();
 
   std::string currentMessage_;
+  // Texts of shown banners, kept with their room for the next requests.
+  std::vector<std::string> spareTexts_;
   engine::Handle<UIScreenController> screens_;
   bool subscribedToTasks_ = false;
 };

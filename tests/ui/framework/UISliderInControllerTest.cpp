@@ -8,6 +8,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "profile/TaskEngineFixture.h"
+#include "support/AllocationCounter.h"
 #include "ui/framework/SlideInsFixture.h"
 
 namespace {
@@ -62,6 +63,20 @@ TEST_F(BannerTest, BannersShowOneAtATimeInTheOrderQueuedEachInItsViewWithItsSoun
   EXPECT_EQ(Showing(), "");
   EXPECT_FALSE(banners->slideInActive);
   EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// A task's banner in a run: its text goes into room the queue keeps, shown and given back.
+TEST_F(BannerTest, ATextBannerQueuedAndShownAllocatesNothing) {
+  const std::string text = "Collect 500 coins in a single run";
+  banners->QueueSlideIn(Type::Task, text);
+  Tick(kSlotFrames);
+  testsupport::AllocationScope scope;
+  banners->QueueSlideIn(Type::Task, text);
+  const std::uint64_t made = scope.Count();
+  EXPECT_EQ(made, 0u);
+  EXPECT_EQ(Showing(), "TaskHelper: " + text);
+  Tick(kSlotFrames);
+  EXPECT_TRUE(banners->queueSliderIn.empty());
 }
 
 TEST_F(BannerTest, ATipOrErrorQueuedRightBehindTheSameIsDroppedWhileTasksAreAllKept) {

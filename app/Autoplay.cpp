@@ -15,6 +15,7 @@
 #include "core/SaveMeManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/ui/UiSystem.h"
 #include "profile/GameDataInfo.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/GameOverScreen.h"
@@ -27,6 +28,9 @@ constexpr const char* kMainMenu = kMainMenuScreen;
 constexpr const char* kGameOver = kGameOverScreen;
 constexpr const char* kSaveMePopup = "SaveMePopup";
 constexpr const char* kCelebrationPopup = "CelebrationPopup";
+constexpr const char* kRatingPopup = "RatingPopup";
+// The rating popup's decline, which closes it and leaves the player unrated.
+constexpr const char* kRatingDecline = "Panel/Later";
 constexpr const char* kKeysButton = "UseKeysBtn";
 constexpr const char* kVideoButton = "WatchVideoBtn";
 constexpr const char* kCancelButton = "CancelBtn";
@@ -147,6 +151,13 @@ void Autoplayer::AtMenu(std::int64_t frame, DriverSession& session, const std::s
   const UIScreenController* screens = Screens();
   if (screens && screens->GetCurrentPopupName() == kCelebrationPopup) {
     if (FingerReady(frame) && finger_.idle()) finger_.QueueTap(frame);
+    actAt_ = -1;
+    return;
+  }
+  // Asked for a rating, the bot says "not now", as a player in a hurry would.
+  if (screens && screens->GetCurrentPopupName() == kRatingPopup) {
+    if (UIBaseScreen* rating = screens->GetScreenFromCache(kRatingPopup))
+      if (engine::SceneObject* later = rating->object().FindChild(kRatingDecline)) engine::ui::Ui::System().Click(*later);
     actAt_ = -1;
     return;
   }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "content/FreeViewBoxContent.h"
 #include "content/GameLayers.h"
 #include "content/GuardContent.h"
 #include "content/MenuModelContent.h"
@@ -279,6 +280,7 @@ void BuildScreenRoot(GameScene& scene) {
   screens.LoadMenuOnStart = false;
   screens.lilitaRegularFont = kUiFont;
   screens.Camera3D.reset(&BuildMenuModelLayer(screens));
+  BuildFreeViewBox(*screens.MenuElements3D.get(), *screens.Camera3D.get(), scene.game);
   screens.CameraOverlay2d.reset(&OverlayCamera(child("CameraOverlay2d"), gamelayers::Overlay2D, kOverlayCameraDepth));
   screens.Camera2DNormal.reset(&OverlayCamera(child("Camera2DNormal"), gamelayers::OverlayClip2D, kNormalCameraDepth));
   screens.backgroundAnchor.reset(&child("Background"));

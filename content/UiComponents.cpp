@@ -11,7 +11,11 @@
 #include "content/UiMainMenuComponents.h"
 #include "content/UiPowerupComponents.h"
 #include "content/UiRaceComponents.h"
+#include "content/UiRewardComponents.h"
+#include "content/UiRankComponents.h"
 #include "content/UiRunPopupComponents.h"
+#include "content/UiSettingsComponents.h"
+#include "content/UiShopComponents.h"
 #include "content/UiTaskComponents.h"
 
 #include <algorithm>
@@ -403,6 +407,10 @@ UiComponentRegistry MakeGameComponents() {
   RegisterCharacterComponents(r);
   RegisterTaskComponents(r);
   RegisterMainMenuComponents(r);
+  RegisterRewardComponents(r);
+  RegisterSettingsComponents(r);
+  RegisterShopComponents(r);
+  RegisterRankComponents(r);
   r.Register<CountDownIngame>("CountDownIngame");
   r.Register<UIButtonGame>("UIButtonGame", [](UIButtonGame& button, UiSettings& s) {
     s.Read("trigger", button.trigger, ButtonTriggerNames());

@@ -5,7 +5,6 @@
 #include "content/UiComponents.h"
 #include "ui/menus/AchievementCell.h"
 #include "ui/menus/AchievementScreen.h"
-#include "ui/menus/FreeRewardCollectButton.h"
 #include "ui/menus/TaskPopup.h"
 
 void RegisterTaskComponents(UiComponentRegistry& r) {
@@ -44,8 +43,5 @@ void RegisterTaskComponents(UiComponentRegistry& r) {
     Refer(s, "getRewardBtn", cell, &AchievementCell::getRewardBtn);
     Refer(s, "rewardIconSpr", cell, &AchievementCell::rewardIconSpr);
     Refer(s, "rewardLbl", cell, &AchievementCell::rewardLbl);
-  });
-  r.Register<FreeRewardCollectButton>("FreeRewardCollectButton", [](FreeRewardCollectButton& button, UiSettings& s) {
-    s.Read("trigger", button.trigger, ButtonTriggerNames());
   });
 }

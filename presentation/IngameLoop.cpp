@@ -92,7 +92,7 @@ engine::Routine IngameLoop::MusicFader(float fadeupTime) {
 }
 
 void IngameLoop::UpdateBackgroundMusic() {
-  if (engine::AudioSource* source = backgroundMusic.get()) source->setVolume(musicVolume);
+  if (engine::AudioSource* source = backgroundMusic.get()) source->setVolume(Settings::optionMusic() ? musicVolume : 0.0f);
 }
 
 void IngameLoop::SetGameSoundVolume() { engine::AudioListener::setVolume(Settings::ListenerVolume()); }

@@ -26,7 +26,7 @@ class IngameLoop : public engine::Component, public SoundLoop {
   engine::Routine MusicFader(float fadeupTime, float pauseTime);
   // Back from wherever the volume stands to the run volume over `fadeupTime`.
   engine::Routine MusicFader(float fadeupTime);
-  // Applies musicVolume to the source.
+  // Applies musicVolume to the source (silence while the music option is off).
   void UpdateBackgroundMusic();
   // The listener's volume from the sound option.
   static void SetGameSoundVolume();

@@ -1,15 +1,19 @@
-// Presentation: loading and applying the sound option.
+// Presentation: loading and applying the sound and music options.
 #include "presentation/Settings.h"
 
 #include "core/RuntimeReset.h"
 #include "engine/Audio.h"
 #include "engine/Preferences.h"
+#include "presentation/IngameLoop.h"
+#include "presentation/SoundManager.h"
 
 bool Settings::_optionsLoaded = false;
 bool Settings::_optionSound = true;
+bool Settings::_optionMusic = true;
 
 namespace {
 constexpr const char* kOptionSound = "Option_Sound";
+constexpr const char* kOptionMusic = "Option_Music";
 bool settingsReset = false;
 }  // namespace
 
@@ -18,8 +22,10 @@ void Settings::LoadOptionsIfNeeded() {
   RuntimeReset::Once(settingsReset, [] {
     _optionsLoaded = false;
     _optionSound = true;
+    _optionMusic = true;
   });
   _optionSound = engine::Preferences::GetInt(kOptionSound, 1) != 0;
+  _optionMusic = engine::Preferences::GetInt(kOptionMusic, 1) != 0;
   engine::AudioListener::setVolume(_optionSound ? 1.0f : 0.0f);
   _optionsLoaded = true;
 }
@@ -34,4 +40,20 @@ void Settings::setOptionSound(bool on) {
   _optionSound = on;
   engine::AudioListener::setVolume(on ? 1.0f : 0.0f);
   engine::Preferences::SetInt(kOptionSound, on ? 1 : 0);
+  // Written at once: a switch the player flipped survives a game that is killed, not quit.
+  engine::Preferences::Save();
+}
+
+bool Settings::optionMusic() {
+  LoadOptionsIfNeeded();
+  return _optionMusic;
+}
+
+void Settings::setOptionMusic(bool on) {
+  LoadOptionsIfNeeded();
+  _optionMusic = on;
+  engine::Preferences::SetInt(kOptionMusic, on ? 1 : 0);
+  engine::Preferences::Save();
+  if (SoundManager* sounds = SoundManager::Find())
+    if (IngameLoop* music = sounds->ingame.get()) music->UpdateBackgroundMusic();
 }

@@ -1,5 +1,5 @@
-// Presentation: the player's sound option, kept in the preference "Option_Sound" and applied as
-// the listener's volume.
+// Presentation: the player's sound and music options, kept in the preferences "Option_Sound"
+// (applied as the listener's volume) and "Option_Music" (the background music's level).
 #pragma once
 
 #include "engine/Component.h"
@@ -12,10 +12,14 @@ class Settings : public engine::Component {
   static void LoadOptionsIfNeeded();
   // 1 with sound on, 0 with it off.
   static float ListenerVolume() { return optionSound() ? 1.0f : 0.0f; }
+  // Off silences only the background music; a missing preference counts as on.
+  static bool optionMusic();
+  static void setOptionMusic(bool on);
 
   void OnCreated() override { LoadOptionsIfNeeded(); }
 
  private:
   static bool _optionsLoaded;
   static bool _optionSound;
+  static bool _optionMusic;
 };

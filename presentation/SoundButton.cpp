@@ -3,15 +3,25 @@
 
 #include "presentation/Settings.h"
 
-void SoundButton::OnCreated() { Show(Settings::optionSound()); }
+void SoundButton::OnCreated() { Show(IsOn()); }
+
+bool SoundButton::IsOn() const { return option == Option::Music ? Settings::optionMusic() : Settings::optionSound(); }
+
+void SoundButton::Set(bool on) {
+  if (IsOn() == on) return;
+  if (option == Option::Music)
+    Settings::setOptionMusic(on);
+  else
+    Settings::setOptionSound(on);
+}
 
 void SoundButton::ClickON() {
-  if (!Settings::optionSound()) Settings::setOptionSound(true);
+  Set(true);
   Show(true);
 }
 
 void SoundButton::ClickOFF() {
-  if (Settings::optionSound()) Settings::setOptionSound(false);
+  Set(false);
   Show(false);
 }
 

@@ -47,7 +47,14 @@ void FreeRewardManager::Store(FreeRewardPopupData data) {
 
 void FreeRewardManager::SetFreeRewardType(FreeRewardType type, int amount, bool showAd, bool useCloseBtn,
                                           Callback getCallback, Callback closeCallback) {
-  Store({type, amount, showAd, useCloseBtn, std::move(getCallback), std::move(closeCallback)});
+  FreeRewardPopupData data;
+  data.rewardType = type;
+  data.num = amount;
+  data.showAd = showAd;
+  data.useCloseBtn = useCloseBtn;
+  data.getCallback = std::move(getCallback);
+  data.closeCallback = std::move(closeCallback);
+  Store(std::move(data));
 }
 
 void FreeRewardManager::SetFreeRewardType(const DailyLandingAward& award, Callback callback) {
@@ -63,6 +70,7 @@ void FreeRewardManager::SetFreeRewardType(const DailyLandingAward& award, Callba
       data.num = award.Amount;
       break;
     case DailyLandingAward::DailyLandingRewardType::Chest:
+      data.chest = FreeRewardPopupData::ShownChest{award.chestType, award.Amount};
       break;
   }
   Store(std::move(data));

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/Component.h"
 #include "profile/DailyLandingAwards.h"
@@ -18,6 +19,12 @@ struct FreeRewardPopupData {
   bool useCloseBtn = false;
   std::function<void()> getCallback;    // run when the reward is collected
   std::function<void()> closeCallback;  // run when the popup closes without collecting
+  // A daily chest day's chest, which the daily login grants itself: the popup only shows it.
+  struct ShownChest {
+    Chest::Type type = Chest::Type::Sliver;
+    std::int32_t amount = 0;
+  };
+  std::optional<ShownChest> chest;
 };
 
 // Lives on the scene object "FreeRewardManager", made on first use and kept across scene loads.
@@ -32,8 +39,8 @@ class FreeRewardManager : public engine::Component {
   // Each form stores a new request and pushes "GetFreeRewardPopup" when the screen stack exists.
   void SetFreeRewardType(FreeRewardType type, int amount, bool showAd, bool useCloseBtn, Callback getCallback,
                          Callback closeCallback);
-  // A daily award: Coins and Keys pay their Amount; a Chest award asks nothing of the popup (its
-  // chest is the daily login's to give).
+  // A daily award: Coins and Keys pay their Amount; a Chest award pays nothing through the popup
+  // and only names its chest for the popup to show (the chest is the daily login's to give).
   void SetFreeRewardType(const DailyLandingAward& award, Callback callback);
   // An achievement's reward.
   void SetFreeRewardType(RewardType type, int amount, Callback callback);

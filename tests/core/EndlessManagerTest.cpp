@@ -69,8 +69,11 @@ TEST_F(EndlessManagerTest, TheSaveMeIsOfferedWhileThePriceIsBelowFiveKeysAndTheP
     bool offered;
   };
   const Case cases[] = {{1, true, true}, {2, true, true}, {4, true, true}, {8, true, false}, {1, false, false}};
-  // No new best: a celebration left over one game over would hold the next run's offer behind it.
+  // No new best: a celebration left over one game over would hold the next run's offer behind it,
+  // as would the rating prompt of a player's second run.
   profile().highestScore(1000000);
+  profile().hasRated(true);
+  profile().numberOfRuns(10);
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "price " << c.price << ", popup flag " << c.popupEnabled);
     profile().isSaveMePopupEnabled(c.popupEnabled);

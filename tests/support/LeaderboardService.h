@@ -24,6 +24,8 @@ class LeaderboardService {
     std::string nick;
     std::string info;  // the user-info record as sent
     std::map<std::string, std::int64_t> scores;  // by week key
+    // A stand-in's score in every week without one of its own (a board to look at by hand).
+    std::optional<std::int64_t> everyWeek;
   };
 
   explicit LeaderboardService(int port = 0) : server_(port) {
@@ -111,17 +113,21 @@ class LeaderboardService {
     return {404, Status(0, "no such command")};
   }
 
+  static std::optional<std::int64_t> ScoreIn(const Player& p, const std::string& period) {
+    if (auto it = p.scores.find(period); it != p.scores.end()) return it->second;
+    return p.everyWeek;
+  }
+
   std::string PullList(const RecordedRequest& r, const std::string& uid) {
     const std::string period = Period(r);
     std::vector<std::pair<std::int64_t, std::string>> board;
     for (const auto& [id, p] : players_)
-      if (auto it = p.scores.find(period); it != p.scores.end()) board.emplace_back(it->second, id);
+      if (const std::optional<std::int64_t> score = ScoreIn(p, period)) board.emplace_back(*score, id);
     if (board.empty()) return Status(1, "no data");
     std::stable_sort(board.begin(), board.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     const auto row = [&](int rank, const std::string& id) {
       const Player& p = players_.at(id);
-      const auto it = p.scores.find(period);
-      return nlohmann::ordered_json{{"r", rank}, {"s", it == p.scores.end() ? 0 : it->second}, {"i", p.info}};
+      return nlohmann::ordered_json{{"r", rank}, {"s", ScoreIn(p, period).value_or(0)}, {"i", p.info}};
     };
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     int ownRank = -1;

@@ -1,5 +1,6 @@
 // Test tools: the stand-in leaderboard service as a program, to point the game at by hand:
-//   leaderboard_test_server PORT      then   runner --leaderboard http://127.0.0.1:PORT
+//   leaderboard_test_server PORT [PLAYERS]   then   runner --leaderboard http://127.0.0.1:PORT
+// PLAYERS stand-in players (at most 100) fill every week's board, so the rank screen has rows.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -14,8 +15,8 @@ void OnSignal(int) { stopRequested = 1; }
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: leaderboard_test_server PORT   (0: any free port)\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: leaderboard_test_server PORT [PLAYERS]   (0: any free port)\n");
     return 2;
   }
   char* end = nullptr;
@@ -26,7 +27,24 @@ int main(int argc, char** argv) {
   }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
+  long players = 0;
+  if (argc == 3) {
+    players = std::strtol(argv[2], &end, 10);
+    if (*end != '\0' || players < 0 || players > 100) {
+      std::fprintf(stderr, "leaderboard_test_server: PLAYERS is a number from 0 to 100, not '%s'\n", argv[2]);
+      return 2;
+    }
+  }
   testsupport::LeaderboardService service(static_cast<int>(port));
+  static const char* const kCountries[] = {"FR", "DE", "IT", "ES", "GB", "US", "BR", "JP"};
+  for (long i = 0; i < players; ++i) {
+    testsupport::LeaderboardService::Player player;
+    player.nick = "Runner" + std::to_string(i + 1);
+    player.info = std::string("{\"c\":\"") + kCountries[i % 8] + "\",\"w\":\"\",\"g\":0,\"s\":0,\"b\":0,\"nick\":\"" +
+                  player.nick + "\"}";
+    player.everyWeek = 50000 - 1000 * i;
+    service.AddPlayer("stand-in-" + std::to_string(i + 1), player);
+  }
   if (!service.listening()) {
     std::fprintf(stderr, "leaderboard_test_server: cannot listen on 127.0.0.1:%ld\n", port);
     return 1;

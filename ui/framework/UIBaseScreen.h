@@ -50,6 +50,11 @@ class UIBaseScreen : public engine::Component {
   static constexpr float kFooterOffsetNotched = 102;
   static constexpr float kCoinboxOffsetNotched = -132;
 
+ protected:
+  // For a screen whose Hide ends later (a fade-out): the stack treats it as hidden from now on,
+  // while its object stays active until the base Hide runs.
+  void MarkHidden() { _isActive = false; }
+
  private:
   engine::Handle<UIFooterHandler> _footerHandler;
   bool _footerInited = false;

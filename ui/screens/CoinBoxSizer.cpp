@@ -5,6 +5,7 @@
 
 #include "profile/GameDataInfo.h"
 #include "ui/framework/UIScreenController.h"
+#include "ui/shop/ShopPopup.h"
 
 namespace {
 bool Shows(const engine::Handle<engine::SceneObject>& part) { return part && part->activeSelf(); }
@@ -47,6 +48,7 @@ void CoinBoxSizer::updateAutomatically(bool value) {
 }
 
 void CoinBoxSizer::ChangeToCoinsUI() {
+  ShopPopup::ShowCoinShop(true);
   if (UIScreenController* screens = UIScreenController::Instance()) screens->PushPopup("ShopPopup");
 }
 

@@ -17,7 +17,7 @@ class CoinBoxSizer : public engine::Component {
   void OnKeysChanged();
   bool updateAutomatically() const { return _updateAutomatically; }
   void updateAutomatically(bool value);
-  // The box's shop button ("ChangeToCoinsUI", sent by a message button): the shop popup.
+  // The box's shop button ("ChangeToCoinsUI", sent by a message button): the shop popup on its coin tab.
   void ChangeToCoinsUI();
 
   engine::Handle<engine::SceneObject> _coinsParent;

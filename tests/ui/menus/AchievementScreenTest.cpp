@@ -142,7 +142,7 @@ TEST_F(AchievementScreenTest, AClaimPaysThroughTheFreeRewardPopupAndCountsOnlyWh
   EXPECT_EQ(profile.amountOfCoins(), coins);
   EXPECT_TRUE(profile.hasAchievementFinishedButNotAward());
 
-  ASSERT_TRUE(Press("GetFreeRewardPopup", "Take"));
+  ASSERT_TRUE(Press("GetFreeRewardPopup", "RewardBG/Take"));
   Step();
   EXPECT_TRUE(screens->IsPopupQueueEmpty());
   EXPECT_TRUE(profile.GetCurrentAchievementAward(achievement));
@@ -180,7 +180,7 @@ TEST_F(AchievementScreenTest, NoSecondClaimIsTakenWhileTheRewardPopupShows) {
   Row(0)->OnClick();
   Row(1)->OnClick();
   EXPECT_EQ(screens->popupQueue().size(), 1u);
-  ASSERT_TRUE(Press("GetFreeRewardPopup", "Take"));
+  ASSERT_TRUE(Press("GetFreeRewardPopup", "RewardBG/Take"));
   Step();
   EXPECT_TRUE(profile.GetCurrentAchievementAward(claimedFirst));
   EXPECT_FALSE(profile.GetCurrentAchievementAward(Row(1)->index));
@@ -189,7 +189,7 @@ TEST_F(AchievementScreenTest, NoSecondClaimIsTakenWhileTheRewardPopupShows) {
   ASSERT_TRUE(PressReward(1));
   Step();
   EXPECT_EQ(screens->GetCurrentPopupName(), "GetFreeRewardPopup");
-  ASSERT_TRUE(Press("GetFreeRewardPopup", "Take"));
+  ASSERT_TRUE(Press("GetFreeRewardPopup", "RewardBG/Take"));
   Step();
   EXPECT_TRUE(profile.GetCurrentAchievementAward(first));
   EXPECT_TRUE(profile.GetCurrentAchievementAward(second));

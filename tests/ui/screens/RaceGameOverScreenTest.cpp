@@ -91,12 +91,12 @@ TEST_F(RaceGameOverScreenTest, ShownItActivatesWithTheDoubleOfferOutOfReachAndHi
 
 TEST_F(RaceGameOverScreenTest, TheDoubleOfferAsksForTheNetworkThenAVideoAndAFinishedVideoPaysNothing) {
   RaceGameOverScreen& result = ShowResult();
-  // No network: the no-network popup is asked for; the game has no template of it yet, which the
-  // screen stack names.
+  // No network: the no-network popup shows.
   rt().SetSetting(engine::device_settings::Reachability, "none");
   result.OnDoubleClick();
-  EXPECT_TRUE(logs.Contains("\"NoNetworkPopup\" has no template", engine::LogLevel::Error));
+  EXPECT_EQ(screens->GetCurrentPopupName(), "NoNetworkPopup");
   EXPECT_FALSE(NetErrorAsked());
+  screens->ClosePopup(std::string("NoNetworkPopup"));
 
   // A network but no video loaded: the network-error banner.
   rt().SetSetting(engine::device_settings::Reachability, "wifi");

@@ -1,0 +1,205 @@
+// Runner tests: a returning player's way from the main menu into the settings popup (music off,
+// a new name, the privacy page), the shop and rank doors, both shortage offers, the race search
+// and its cancel, and the no-network notice, all played by scripts through the driver's session.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "app/Driver.h"
+#include "app/Script.h"
+#include "engine/Device.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Runtime.h"
+#include "presentation/Settings.h"
+#include "profile/GameDataInfo.h"
+#include "support/SessionFixture.h"
+#include "ui/framework/UIScreenController.h"
+#include "ui/screens/MainScreen.h"
+
+namespace {
+
+class SettingsMenusGameTest : public testsupport::SessionTest {
+ protected:
+  // A first session finishes the tutorial (and, when `raceOpen`, has collected enough coins in
+  // runs for the race); the profile is saved at its end.
+  void ReturningPlayer(bool raceOpen = false) {
+    engine::RuntimeOptions options;
+    options.dataDir = dataDir();
+    engine::Runtime first(options);
+    DriverSession boot(first, kFrame);
+    ASSERT_TRUE(boot.Boot());
+    for (int i = 0; i < 240 && !boot.menuShown(); ++i) boot.Step();
+    ASSERT_TRUE(boot.menuShown()) << boot.failure();
+    GameDataInfo::Instance().tutorialCompleted(true);
+    if (raceOpen) GameDataInfo::Instance().coinsCollectByRun(MainScreen::kRaceUnlockCoins);
+    // The attribute cells offer their tiers for tokens rather than a video.
+    GameDataInfo::Instance().attributeFreeViewCount(0);
+    first.Quit();
+  }
+
+  // Plays `script` in a fresh game of the returning player; the screen log's text.
+  std::string Play(const std::string& scriptText, const char* reachability = "wifi") {
+    played.reset();
+    game.reset();
+    std::string error;
+    std::optional<Script> script = ParseScript(scriptText, kFrame, error);
+    EXPECT_TRUE(script) << error;
+    if (!script) return {};
+    engine::RuntimeOptions options;
+    options.dataDir = dataDir();
+    game = std::make_unique<engine::Runtime>(options);
+    game->SetSetting(engine::device_settings::Reachability, reachability);
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* screenLog = ::open_memstream(&buffer, &size);
+    played = std::make_unique<DriverSession>(*game, kFrame, *script);
+    played->SetScreenLog(screenLog);
+    EXPECT_TRUE(played->Boot()) << played->failure();
+    for (int i = 0; i < 60 * 40 && played->Step(); ++i) {
+    }
+    std::fflush(screenLog);
+    std::string text(buffer, size);
+    std::fclose(screenLog);
+    std::free(buffer);
+    return text;
+  }
+  void TearDown() override {
+    played.reset();
+    game.reset();
+    SessionTest::TearDown();
+  }
+
+  static bool Shown(const std::string& name, const std::string& screenLog) {
+    return screenLog.find("screen " + name + "\n") != std::string::npos ||
+           screenLog.find("popup " + name + "\n") != std::string::npos;
+  }
+  // Shown, or asked for and named as having no template yet.
+  bool Asked(const std::string& name, const std::string& screenLog) const {
+    if (Shown(name, screenLog)) return true;
+    for (const engine::LogEntry& e : logs.Entries())
+      if (e.message.find("\"" + name + "\" has no template") != std::string::npos) return true;
+    return false;
+  }
+  engine::Json PreferencesFile() const {
+    std::ifstream in(dataDir() / std::string(engine::PreferenceStore::FileName));
+    std::stringstream text;
+    text << in.rdbuf();
+    return engine::ParseJson(text.str()).value_or(engine::Json::object());
+  }
+
+  std::unique_ptr<engine::Runtime> game;
+  std::unique_ptr<DriverSession> played;
+};
+
+TEST_F(SettingsMenusGameTest, TheSettingsDoorLeadsToTheMusicSwitchTheNameChangeAndThePrivacyPage) {
+  ASSERT_NO_FATAL_FAILURE(ReturningPlayer());
+  const std::string screens = Play(
+      "0 wait-screen FrontUI\n"
+      "+0.5 press TopRight/Settings\n"
+      "+0.1 wait-screen SettingsPopup\n"
+      "+0.3 press Music/On\n"
+      "+0.3 press Panel/ChangeName\n"
+      "+0.3 press ChangeNamePanel/Clear\n"
+      "+0.1 press ChangeNamePanel/Input\n"
+      "+0.2 type   Dash Runner   \n"
+      "+0.2 press ChangeNamePanel/Submit\n"
+      "+0.3 press Panel/Privacy\n"
+      "+0.1 wait-screen PrivacyPolicyPopup\n"
+      "+0.3 press Panel/Close\n"
+      "+0.1 wait-screen SettingsPopup\n"
+      "+0.3 press Panel/Close\n"
+      "+0.1 wait-screen FrontUI\n"
+      "+0.3 quit\n");
+  ASSERT_TRUE(played->quit()) << played->failure();
+  EXPECT_TRUE(Shown("SettingsPopup", screens)) << screens;
+  EXPECT_TRUE(Shown("PrivacyPolicyPopup", screens)) << screens;
+  EXPECT_FALSE(Settings::optionMusic());
+  EXPECT_EQ(GameDataInfo::Instance().TopRunData().playerName, "Dash Runner") << screens;
+  game.reset();
+  EXPECT_EQ(PreferencesFile()["Option_Music"], 0);
+}
+
+TEST_F(SettingsMenusGameTest, TheShopAndRankDoorsOpenTheirScreens) {
+  ASSERT_NO_FATAL_FAILURE(ReturningPlayer());
+  struct Door {
+    const char* path;
+    const char* asked;
+  };
+  const Door doors[] = {{"TopRight/Shop", "ShopPopup"}, {"TopRight/Rank", "RankScreen"}};
+  for (const Door& door : doors) {
+    SCOPED_TRACE(door.path);
+    logs.Clear();
+    const std::string screens = Play(std::string("0 wait-screen FrontUI\n+0.5 press ") + door.path + "\n+0.5 quit\n");
+    ASSERT_TRUE(played->quit()) << played->failure();
+    // The rank screen shows under its loading popup.
+    EXPECT_TRUE(Asked(door.asked, screens) || UIScreenController::Instance()->GetTopScreenName() == door.asked)
+        << screens;
+  }
+}
+
+TEST_F(SettingsMenusGameTest, AGoldChestWithoutKeysOpensTheShortageOfferWhoseCancelClosesIt) {
+  ASSERT_NO_FATAL_FAILURE(ReturningPlayer());
+  const std::string screens = Play(
+      "0 wait-screen FrontUI\n"
+      "+0.5 press TopRight/Chest\n"
+      "+0.1 wait-screen ChestScreen\n"
+      "+0.5 press Gold/Buy\n"
+      "+0.1 wait-screen NotEnoughPopup\n"
+      "+0.3 press Panel/Cancel\n"
+      "+0.1 wait-screen ChestScreen\n"
+      "+0.3 quit\n");
+  ASSERT_TRUE(played->quit()) << played->failure();
+  EXPECT_TRUE(Shown("NotEnoughPopup", screens)) << screens;
+  EXPECT_TRUE(UIScreenController::Instance()->IsPopupQueueEmpty());
+}
+
+TEST_F(SettingsMenusGameTest, AnAttributeTierWithoutTokensOpensTheUpgradeShortageOffer) {
+  ASSERT_NO_FATAL_FAILURE(ReturningPlayer());
+  const std::string screens = Play(
+      "0 wait-screen FrontUI\n"
+      "+0.5 press BottomCenter/Characters\n"
+      "+0.1 wait-screen CharacterScreen\n"
+      "+0.5 press Cell1/Upgrade\n"
+      "+0.1 wait-screen NotEnoughUpgrdesPopup\n"
+      "+0.3 press Panel/Cancel\n"
+      "+0.1 wait-screen CharacterScreen\n"
+      "+0.3 quit\n");
+  ASSERT_TRUE(played->quit()) << played->failure() << screens;
+  EXPECT_TRUE(Shown("NotEnoughUpgrdesPopup", screens)) << screens;
+  EXPECT_TRUE(UIScreenController::Instance()->IsPopupQueueEmpty());
+}
+
+TEST_F(SettingsMenusGameTest, TheRaceSearchCancelsBackToTheMenuAndWithoutNetworkTheNoticeShowsAndGoes) {
+  ASSERT_NO_FATAL_FAILURE(ReturningPlayer(true));
+  std::string screens = Play(
+      "0 wait-screen FrontUI\n"
+      "+0.5 press Athletics\n"
+      "+0.1 wait-screen SearchingUI\n"
+      "+0.5 press Cancel\n"
+      "+0.1 wait-screen FrontUI\n"
+      "+0.3 quit\n");
+  ASSERT_TRUE(played->quit()) << played->failure();
+  EXPECT_TRUE(Shown("SearchingUI", screens)) << screens;
+  EXPECT_EQ(UIScreenController::Instance()->GetTopScreenName(), "FrontUI");
+
+  screens = Play(
+      "0 wait-screen FrontUI\n"
+      "+0.5 press Athletics\n"
+      "+0.1 wait-screen NoNetworkPopup\n"
+      "+2.5 quit\n",
+      "none");
+  ASSERT_TRUE(played->quit()) << played->failure();
+  EXPECT_TRUE(Shown("NoNetworkPopup", screens)) << screens;
+  EXPECT_FALSE(Shown("SearchingUI", screens)) << screens;
+  EXPECT_TRUE(UIScreenController::Instance()->IsPopupQueueEmpty()) << "the notice closed itself";
+}
+
+}  // namespace

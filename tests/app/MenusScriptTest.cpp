@@ -3,8 +3,6 @@
 // achievement claimed, each screen and popup in turn, and the saved profile holding all of it.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,16 +13,10 @@
 #include "profile/RewardType.h"
 #include "support/ReturningPlayer.h"
 #include "support/ScreenLog.h"
+#include "support/ScriptFile.h"
 #include "support/SessionFixture.h"
 
 namespace {
-
-std::string ScriptText() {
-  std::ifstream file(std::string(RUNNER_RESOURCES_DIR) + "/../app/scripts/menus.txt");
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 class MenusScriptTest : public testsupport::SessionTest {
  protected:
@@ -42,7 +34,7 @@ class MenusScriptTest : public testsupport::SessionTest {
 };
 
 TEST_F(MenusScriptTest, TheToursScriptBuysChoosesOpensAndClaimsAndComesBackToTheMenu) {
-  const std::string script = ScriptText();
+  const std::string script = testsupport::ScriptFileText("menus.txt");
   ASSERT_FALSE(script.empty());
   testsupport::ScreenLog lines;
   Boot(script, {}, lines.file());

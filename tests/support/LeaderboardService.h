@@ -44,6 +44,18 @@ class LeaderboardService {
     std::lock_guard lock(mutex_);
     serverTime_ = seconds;
   }
+  // `count` stand-in players ("Runner1" 50000, "Runner2" 49000, ...) on every week's board.
+  void AddStandIns(int count) {
+    static const char* const kCountries[] = {"FR", "DE", "IT", "ES", "GB", "US", "BR", "JP"};
+    for (int i = 0; i < count; ++i) {
+      Player player;
+      player.nick = "Runner" + std::to_string(i + 1);
+      player.info = std::string("{\"c\":\"") + kCountries[i % 8] + "\",\"w\":\"\",\"g\":0,\"s\":0,\"b\":0,\"nick\":\"" +
+                    player.nick + "\"}";
+      player.everyWeek = 50000 - 1000 * i;
+      AddPlayer("stand-in-" + std::to_string(i + 1), player);
+    }
+  }
   void AddPlayer(const std::string& uid, Player player) {
     std::lock_guard lock(mutex_);
     players_[uid] = std::move(player);

@@ -36,15 +36,7 @@ int main(int argc, char** argv) {
     }
   }
   testsupport::LeaderboardService service(static_cast<int>(port));
-  static const char* const kCountries[] = {"FR", "DE", "IT", "ES", "GB", "US", "BR", "JP"};
-  for (long i = 0; i < players; ++i) {
-    testsupport::LeaderboardService::Player player;
-    player.nick = "Runner" + std::to_string(i + 1);
-    player.info = std::string("{\"c\":\"") + kCountries[i % 8] + "\",\"w\":\"\",\"g\":0,\"s\":0,\"b\":0,\"nick\":\"" +
-                  player.nick + "\"}";
-    player.everyWeek = 50000 - 1000 * i;
-    service.AddPlayer("stand-in-" + std::to_string(i + 1), player);
-  }
+  service.AddStandIns(static_cast<int>(players));
   if (!service.listening()) {
     std::fprintf(stderr, "leaderboard_test_server: cannot listen on 127.0.0.1:%ld\n", port);
     return 1;

@@ -67,9 +67,10 @@ void GameDataInfo::ReceiveDailyLandingPayout(std::function<void()> callback) {
     engine::Log::Error("GameDataInfo: there is no daily award to give");
     return;
   }
-  // A streak longer than the ladder starts it again at its first day; the streak itself goes on.
+  // A streak longer than the ladder stays on its last day (the popup then shows every day
+  // ticked); the streak itself goes on.
   const auto days = static_cast<std::int32_t>(DailyLandingAwards::awards.size());
-  const DailyLandingAward award = DailyLandingAwards::awards[static_cast<std::size_t>(std::max(streak, 0) % days)];
+  const DailyLandingAward award = DailyLandingAwards::awards[static_cast<std::size_t>(std::clamp(streak, 0, days - 1))];
   const std::int32_t today = DayStampOf(engine::WallClock::Today());
 
   FreeRewardManager::Instance().SetFreeRewardType(award, [this, award, callback = std::move(callback)] {

@@ -121,12 +121,12 @@ TEST_F(DailyLoginTest, AClaimOnNewYearsEveIsFollowedByOneOnNewYearsDay) {
   EXPECT_EQ(Profile().dailyLandingLastPayoutDayOfYear(), 1);
 }
 
-TEST_F(DailyLoginTest, AStreakLongerThanTheLadderStartsItAgainAndNeverReadsBeyondIt) {
+TEST_F(DailyLoginTest, AStreakLongerThanTheLadderStaysOnItsLastDayAndNeverReadsBeyondIt) {
   GameDataInfo& p = LoadedWith({{Key::DailyLandingInRow, "3"},
                                 {Key::DailyLandingLastPayoutDayOfYear,
                                  std::to_string(engine::WallClock::Today().AddDays(-1).DayOfYear())}});
   p.ReceiveDailyLandingPayout(nullptr);
-  EXPECT_EQ(Rewards().GetRewardPopupData().num, 200);  // the first day's award
+  EXPECT_EQ(Rewards().GetRewardPopupData().num, 800);  // the last day's award
   Rewards().Collect();
   EXPECT_EQ(p.dailyLandingInRow(), 4);
 

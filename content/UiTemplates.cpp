@@ -631,17 +631,29 @@ void TreeBuilder::Resolve() {
 
 UiTemplate::UiTemplate(std::string_view text, std::string source, const UiComponentRegistry& components)
     : source_(std::move(source)), components_(components) {
-  std::string error;
-  tree_ = engine::ParseJson(text, &error);
-  if (tree_ && !tree_->is_object()) {
-    error = "the template should be one node (a JSON object)";
-    tree_.reset();
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  valid_ = engine::Json::accept(text) && first != std::string_view::npos && text[first] == '{';
+  if (valid_) {
+    text_.assign(text);
+    return;
   }
-  if (!tree_) engine::Log::Error(source_ + ": not a template, it builds an empty root: " + error);
+  // Only a broken text is parsed here, for the message.
+  std::string error;
+  if (const std::optional<engine::Json> tree = engine::ParseJson(text, &error); tree && !tree->is_object())
+    error = "the template should be one node (a JSON object)";
+  engine::Log::Error(source_ + ": not a template, it builds an empty root: " + error);
 }
 
 void UiTemplate::Build(SceneObject& root) {
-  if (!tree_) return;
+  if (!valid_) return;
+  if (!tree_) {
+    tree_ = engine::ParseJson(text_);
+    std::string().swap(text_);
+    if (!tree_) {
+      valid_ = false;
+      return;
+    }
+  }
   UiReport report(source_, !built_);
   TreeBuilder(report, components_, root).BuildRoot(*tree_);
   if (!built_) problems_ = report.problems();

@@ -27,7 +27,8 @@ class UiTemplate {
  public:
   UiTemplate(std::string_view text, std::string source, const UiComponentRegistry& components = GameUiComponents());
 
-  bool parsed() const { return tree_.has_value(); }
+  // The text is one JSON object; it is read into a tree on the first build.
+  bool parsed() const { return valid_; }
   const std::string& source() const { return source_; }
   // Fills the root the resource store made (named after the template). Every object takes its
   // parent's layer unless its node names one; the root's parent is where the template is made.
@@ -36,6 +37,11 @@ class UiTemplate {
   int problems() const { return problems_; }
 
  private:
+  // Most templates are never built in a session: the text is checked at once (a broken one is
+  // named at boot) and turned into a tree only when first built, which keeps boots short and the
+  // memory of the unused ones small.
+  std::string text_;
+  bool valid_ = false;
   std::optional<engine::Json> tree_;
   std::string source_;
   const UiComponentRegistry& components_;

@@ -2,6 +2,7 @@
 #include "engine/Web.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <mutex>
@@ -12,9 +13,61 @@
 namespace engine {
 namespace {
 
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl and its TLS stack are loaded on the first request, not with the program: most sessions
+// never ask the web for anything, and the libraries alone hold some 7 MB of memory.
+struct CurlApi {
+  CURLcode (*global_init)(long) = nullptr;
+  CURL* (*easy_init)() = nullptr;
+  CURLcode (*easy_setopt)(CURL*, CURLoption, ...) = nullptr;
+  CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...) = nullptr;
+  void (*easy_cleanup)(CURL*) = nullptr;
+  const char* (*easy_strerror)(CURLcode) = nullptr;
+  CURLM* (*multi_init)() = nullptr;
+  CURLMcode (*multi_add_handle)(CURLM*, CURL*) = nullptr;
+  CURLMcode (*multi_remove_handle)(CURLM*, CURL*) = nullptr;
+  CURLMcode (*multi_perform)(CURLM*, int*) = nullptr;
+  CURLMsg* (*multi_info_read)(CURLM*, int*) = nullptr;
+  CURLMcode (*multi_poll)(CURLM*, curl_waitfd[], unsigned int, int, int*) = nullptr;
+  CURLMcode (*multi_cleanup)(CURLM*) = nullptr;
+};
+
+template <class F>
+bool Bind(void* library, F& fn, const char* name) {
+  fn = reinterpret_cast<F>(dlsym(library, name));
+  return fn != nullptr;
+}
+
+// None when the library cannot be loaded: every request then fails, and that is said once.
+const CurlApi* Curl() {
+  static const CurlApi* loaded = []() -> const CurlApi* {
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+      const char* why = dlerror();
+      Log::Error(std::string("Web: libcurl could not be loaded; web requests fail: ") + (why ? why : "unknown"));
+      return nullptr;
+    }
+    static CurlApi api;
+    const bool bound = Bind(library, api.global_init, "curl_global_init") &&
+                       Bind(library, api.easy_init, "curl_easy_init") &&
+                       Bind(library, api.easy_setopt, "curl_easy_setopt") &&
+                       Bind(library, api.easy_getinfo, "curl_easy_getinfo") &&
+                       Bind(library, api.easy_cleanup, "curl_easy_cleanup") &&
+                       Bind(library, api.easy_strerror, "curl_easy_strerror") &&
+                       Bind(library, api.multi_init, "curl_multi_init") &&
+                       Bind(library, api.multi_add_handle, "curl_multi_add_handle") &&
+                       Bind(library, api.multi_remove_handle, "curl_multi_remove_handle") &&
+                       Bind(library, api.multi_perform, "curl_multi_perform") &&
+                       Bind(library, api.multi_info_read, "curl_multi_info_read") &&
+                       Bind(library, api.multi_poll, "curl_multi_poll") &&
+                       Bind(library, api.multi_cleanup, "curl_multi_cleanup");
+    if (!bound) {
+      Log::Error("Web: the libcurl found lacks a function the game needs; web requests fail");
+      return nullptr;
+    }
+    api.global_init(CURL_GLOBAL_DEFAULT);
+    return &api;
+  }();
+  return loaded;
 }
 
 bool IsHttpAddress(std::string_view url) {
@@ -95,8 +148,8 @@ float WebRequest::downloadProgress() const {
   if (!easy_) return 0.0f;
   curl_off_t now = 0;
   curl_off_t total = 0;
-  curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_SIZE_DOWNLOAD_T, &now);
-  curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+  Curl()->easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_SIZE_DOWNLOAD_T, &now);
+  Curl()->easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
   if (total <= 0) return 0.0f;
   return std::clamp(static_cast<float>(now) / static_cast<float>(total), 0.0f, 1.0f);
 }
@@ -115,8 +168,6 @@ void WebRequest::Finish(std::string error) {
 // ---- WebSystem ----------------------------------------------------------------------------
 
 WebSystem::WebSystem() {
-  GlobalInit();
-  multi_ = curl_multi_init();
   running_.reserve(8);
   ended_.reserve(8);
 }
@@ -124,7 +175,7 @@ WebSystem::WebSystem() {
 WebSystem::~WebSystem() {
   // Requests that outlive the runtime read as aborted.
   while (!running_.empty()) running_.back()->Abort();
-  if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  if (multi_) Curl()->multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 void WebSystem::Start(WebRequest& request) {
@@ -137,32 +188,33 @@ void WebSystem::Start(WebRequest& request) {
     request.Finish("not an http or https address");
     return;
   }
-  CURL* easy = curl_easy_init();
-  if (!easy || !multi_) {
-    if (easy) curl_easy_cleanup(easy);
+  const CurlApi* curl = Curl();
+  if (curl && !multi_) multi_ = curl->multi_init();
+  CURL* easy = curl && multi_ ? curl->easy_init() : nullptr;
+  if (!easy) {
     request.Finish("the web layer could not start a request");
     return;
   }
   auto* sink = new BodySink{&request.body_, maxReplyBytes, &request.overLimit_};
-  curl_easy_setopt(easy, CURLOPT_URL, request.url_.c_str());
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, sink);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, sink);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl->easy_setopt(easy, CURLOPT_URL, request.url_.c_str());
+  curl->easy_setopt(easy, CURLOPT_PRIVATE, sink);
+  curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
+  curl->easy_setopt(easy, CURLOPT_WRITEDATA, sink);
+  curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   // Only the two web schemes, and no hops to addresses the caller did not give.
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 15L);
-  curl_easy_setopt(easy, CURLOPT_USERAGENT, "runner");
+  curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  curl->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 15L);
+  curl->easy_setopt(easy, CURLOPT_USERAGENT, "runner");
   if (request.post_) {
-    curl_easy_setopt(easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.form_.size()));
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.form_.c_str());
+    curl->easy_setopt(easy, CURLOPT_POST, 1L);
+    curl->easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.form_.size()));
+    curl->easy_setopt(easy, CURLOPT_POSTFIELDS, request.form_.c_str());
   } else {
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    curl->easy_setopt(easy, CURLOPT_HTTPGET, 1L);
   }
-  if (curl_multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
-    curl_easy_cleanup(easy);
+  if (curl->multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
+    curl->easy_cleanup(easy);
     delete sink;
     request.Finish("the web layer could not start a request");
     return;
@@ -174,11 +226,13 @@ void WebSystem::Start(WebRequest& request) {
 
 void WebSystem::Remove(WebRequest& request) {
   if (request.easy_) {
+    // A request with a handle was started, so the library is there.
+    const CurlApi* curl = Curl();
     CURL* easy = static_cast<CURL*>(request.easy_);
     BodySink* sink = nullptr;
-    curl_easy_getinfo(easy, CURLINFO_PRIVATE, &sink);
-    curl_multi_remove_handle(static_cast<CURLM*>(multi_), easy);
-    curl_easy_cleanup(easy);
+    curl->easy_getinfo(easy, CURLINFO_PRIVATE, &sink);
+    curl->multi_remove_handle(static_cast<CURLM*>(multi_), easy);
+    curl->easy_cleanup(easy);
     delete sink;
     request.easy_ = nullptr;
   }
@@ -189,10 +243,11 @@ void WebSystem::Remove(WebRequest& request) {
 
 void WebSystem::Poll() {
   if (running_.empty()) return;
+  const CurlApi* curl = Curl();
   int stillRunning = 0;
-  curl_multi_perform(static_cast<CURLM*>(multi_), &stillRunning);
+  curl->multi_perform(static_cast<CURLM*>(multi_), &stillRunning);
   int left = 0;
-  while (CURLMsg* msg = curl_multi_info_read(static_cast<CURLM*>(multi_), &left)) {
+  while (CURLMsg* msg = curl->multi_info_read(static_cast<CURLM*>(multi_), &left)) {
     if (msg->msg != CURLMSG_DONE) continue;
     auto it = std::find_if(running_.begin(), running_.end(),
                            [&](const WebRequest* r) { return r->easy_ == msg->easy_handle; });
@@ -200,13 +255,13 @@ void WebSystem::Poll() {
     WebRequest& request = **it;
     const CURLcode result = msg->data.result;
     long status = 0;
-    curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &status);
+    curl->easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &status);
     request.status_ = status;
     std::string error;
     if (request.overLimit_)
       error = "the reply is larger than " + ToText(static_cast<std::uint64_t>(maxReplyBytes)) + " bytes";
     else if (result != CURLE_OK)
-      error = curl_easy_strerror(result);
+      error = curl->easy_strerror(result);
     else if (status >= 400)
       error = "HTTP status " + ToText(static_cast<std::int64_t>(status));
     ended_.push_back(&request);
@@ -230,7 +285,7 @@ void WebSystem::Poll() {
 void WebSystem::WaitForActivity(int milliseconds) {
   if (running_.empty() || milliseconds <= 0) return;
   int fds = 0;
-  curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, milliseconds, &fds);
+  Curl()->multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, milliseconds, &fds);
 }
 
 }  // namespace engine

@@ -58,6 +58,7 @@ struct Stretch {
   double firstAllocatingAt = -1;
   int firstLayingFrames = 0;
   int taskFrames = 0;
+  int allocatingTaskFrames = 0;
   int switchFrames = 0;
   // Made in the counted frames.
   int laneChanges = 0, jumps = 0, rolls = 0, coins = 0;
@@ -195,8 +196,10 @@ void PlayCounted(autoplaytest::Setup setup, Stretch& seen, const std::function<v
   ASSERT_TRUE(InRun(*Game::Instance())) << "the run ended in its warm-up";
   layings.TakeFresh();
 
-  // A completed task's banner still formats its text and a finished set loads the next set, so
-  // those few frames are counted apart; every other frame must allocate nothing.
+  // A completed task's banner and the next set's texts go into room made ahead; what can still
+  // allocate in such a frame is a first time in the process (a board's first start adding its
+  // clips, a set's first completion settling a subscription), so those frames have a bound of
+  // their own; every other frame must allocate nothing.
   bool taskCompleted = false;
   TasksManager& tasks = TasksManager::Instance();
   const auto onTask = tasks.onTaskComplete.Add([&](const std::string&) { taskCompleted = true; });
@@ -234,6 +237,7 @@ void PlayCounted(autoplaytest::Setup setup, Stretch& seen, const std::function<v
     }
     if (task) {
       ++seen.taskFrames;
+      if (made != 0) ++seen.allocatingTaskFrames;
       continue;
     }
     // A power-up's start or end switches the runner's clip names in place: it allocates nothing.
@@ -258,6 +262,7 @@ TEST(SteadyRunAllocationTest, AWarmRunsFramesAllocateNothing) {
   EXPECT_GT(seen.coins, 100);
   EXPECT_LT(seen.firstLayingFrames, seen.frames / 20);
   EXPECT_LE(seen.taskFrames, 8);
+  EXPECT_LE(seen.allocatingTaskFrames, 2) << "of " << seen.taskFrames << " frames with a completed task";
   EXPECT_EQ(seen.allocatingFrames, 0) << "of " << seen.frames << " frames; the first " << seen.firstAllocatingAt
                                       << " s into the run, at most " << seen.most << " in a frame";
 }

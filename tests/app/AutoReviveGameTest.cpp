@@ -15,6 +15,7 @@
 #include "presentation/CharacterModel.h"
 #include "profile/Characters.h"
 #include "profile/GameDataInfo.h"
+#include "support/LaunchesFixture.h"
 #include "tests/app/PlayedGame.h"
 #include "ui/framework/UIScreenController.h"
 #include "world/Track.h"
@@ -31,52 +32,25 @@ bool OfferShown() {
   return screens && screens->GetCurrentPopupName() == "SaveMePopup";
 }
 
-class AutoReviveGameTest : public ::testing::Test {
+class AutoReviveGameTest : public testsupport::LaunchesTest {
  protected:
-  void SetUp() override {
-    logs.Silence();
-    folder = testsupport::MakeTempDir("autorevive");
-    options.dataDir = folder;
-  }
-  void TearDown() override {
-    session.reset();
-    runtime.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-  }
-
   // A first launch in which the player, past the tutorial, has bought the character that revives
   // itself and chosen it; the quit saves the profile.
   void SaveAProfileWithTheCharacterChosen(Characters::CharacterType hero) {
-    engine::Runtime first(options);
-    DriverSession boot(first, kFrame);
-    ASSERT_TRUE(boot.Boot()) << boot.failure();
-    ASSERT_TRUE(Played::StepUntil(boot, [&] { return boot.menuShown(); }, 600)) << boot.failure();
-    GameDataInfo& profile = GameDataInfo::Instance();
-    profile.tutorialCompleted(true);
-    const Characters::Model* record = Characters::TryGetModel(hero);
-    ASSERT_NE(record, nullptr);
-    profile.CollectCharacterPrice(hero, record->Price);
-    profile.currentCharacter(static_cast<int>(hero));
-    first.Quit();
+    SaveAProfile([&](GameDataInfo& profile) {
+      profile.tutorialCompleted(true);
+      const Characters::Model* record = Characters::TryGetModel(hero);
+      ASSERT_NE(record, nullptr);
+      profile.CollectCharacterPrice(hero, record->Price);
+      profile.currentCharacter(static_cast<int>(hero));
+    });
   }
 
   // The next launch, to the main menu, with the save-me offer on and a key to pay for it.
   void Launch(const std::string& scriptText) {
-    runtime = std::make_unique<engine::Runtime>(options);
-    std::string error;
-    const std::optional<Script> script = ParseScript(scriptText, kFrame, error);
-    ASSERT_TRUE(script) << error;
-    session = std::make_unique<DriverSession>(*runtime, kFrame, *script);
-    ASSERT_TRUE(session->Boot()) << session->failure();
-    ASSERT_TRUE(StepUntil([this] { return session->menuShown(); }, 600)) << session->failure();
+    ASSERT_NO_FATAL_FAILURE(LaunchesTest::Launch(scriptText));
     GameDataInfo::Instance().isSaveMePopupEnabled(true);
     GameDataInfo::Instance().amountOfKeys(1);
-  }
-
-  template <class F>
-  bool StepUntil(F cond, int maxFrames) {
-    return Played::StepUntil(*session, cond, maxFrames);
   }
 
   // A wall of trains across the track a little ahead of the running runner.
@@ -90,11 +64,6 @@ class AutoReviveGameTest : public ::testing::Test {
     while (engine::SceneObject* wall = runtime->world.FindObject("TestObstacles")) engine::DestroyImmediate(*wall);
   }
 
-  engine::LogCapture logs;
-  std::filesystem::path folder;
-  engine::RuntimeOptions options;
-  std::unique_ptr<engine::Runtime> runtime;
-  std::unique_ptr<DriverSession> session;
 };
 
 TEST_F(AutoReviveGameTest, TheCharacterRevivesItselfOnceARunWithoutTheSaveMeOffer) {
@@ -150,15 +119,10 @@ TEST_F(AutoReviveGameTest, ACharacterWithoutTheAbilityMeetsTheOfferAtItsFirstCra
 
 // An edited save naming a character the player never bought: the game plays the first character.
 TEST_F(AutoReviveGameTest, ALockedCharacterInTheSaveIsPutBackToTheFirstOne) {
-  {
-    engine::Runtime first(options);
-    DriverSession boot(first, kFrame);
-    ASSERT_TRUE(boot.Boot()) << boot.failure();
-    ASSERT_TRUE(Played::StepUntil(boot, [&] { return boot.menuShown(); }, 600));
-    GameDataInfo::Instance().currentCharacter(static_cast<int>(Characters::CharacterType::quembar));
-    GameDataInfo::Instance().currentThemeIndex(2);
-    first.Quit();
-  }
+  ASSERT_NO_FATAL_FAILURE(SaveAProfile([](GameDataInfo& profile) {
+    profile.currentCharacter(static_cast<int>(Characters::CharacterType::quembar));
+    profile.currentThemeIndex(2);
+  }));
   ASSERT_NO_FATAL_FAILURE(Launch("0 wait-screen FrontUI\n"));
   EXPECT_EQ(GameDataInfo::Instance().currentCharacter(), 0);
   EXPECT_EQ(GameDataInfo::Instance().currentThemeIndex(), 0);

@@ -18,72 +18,38 @@
 #include "profile/Helmets.h"
 #include "profile/PropType.h"
 #include "profile/Upgrades.h"
-#include "support/RuntimeFixture.h"
+#include "support/LaunchesFixture.h"
 #include "ui/framework/UIScreenController.h"
 
 namespace {
 
 using T = Helmets::HelmType;
-constexpr double kFrame = 1.0 / 60.0;
 
 UIScreenController& Screens() { return *UIScreenController::Instance(); }
 
-class HelmScreenGameTest : public ::testing::Test {
+class HelmScreenGameTest : public testsupport::LaunchesTest {
  protected:
-  void SetUp() override {
-    logs.Silence();
-    folder = testsupport::MakeTempDir("boards");
-    options.dataDir = folder;
-  }
-  void TearDown() override {
-    session.reset();
-    runtime.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-  }
-  template <class F>
-  static bool StepUntil(DriverSession& s, F cond, int frames) {
-    for (int i = 0; i < frames && !cond(); ++i)
-      if (!s.Step()) break;
-    return cond();
-  }
-
   // A first launch whose player is past the tutorial, owns the Miami board and has the coins for
   // the snowboard; the quit saves the profile.
   void SaveAProfile(int hoverBoards = 3) {
-    engine::Runtime first(options);
-    DriverSession boot(first, kFrame);
-    ASSERT_TRUE(boot.Boot()) << boot.failure();
-    ASSERT_TRUE(StepUntil(boot, [&] { return boot.menuShown(); }, 600)) << boot.failure();
-    GameDataInfo& profile = GameDataInfo::Instance();
-    profile.tutorialCompleted(true);
-    profile.currentHelmet(T::normal);
-    profile.UnlockHelmet(T::miami);
-    profile.amountOfCoins(Helmets::TryGetHelm(T::snowhelm)->price);
-    profile.SetUpgradeAmount(PropType::helmet, hoverBoards);
-    first.Quit();
+    LaunchesTest::SaveAProfile([&](GameDataInfo& profile) {
+      profile.tutorialCompleted(true);
+      profile.currentHelmet(T::normal);
+      profile.UnlockHelmet(T::miami);
+      profile.amountOfCoins(Helmets::TryGetHelm(T::snowhelm)->price);
+      profile.SetUpgradeAmount(PropType::helmet, hoverBoards);
+    });
   }
 
   void Launch(const std::string& scriptText, bool menuOffers = false, int daysLater = 0) {
-    runtime = std::make_unique<engine::Runtime>(options);
-    if (daysLater > 0) engine::WallClock::SetFixed(engine::WallClock::UtcNow().AddDays(daysLater));
-    std::string error;
-    const std::optional<Script> script = ParseScript(scriptText, kFrame, error);
-    ASSERT_TRUE(script) << error;
-    session = std::make_unique<DriverSession>(*runtime, kFrame, *script);
-    ASSERT_TRUE(session->Boot()) << session->failure();
-    ASSERT_TRUE(StepUntil(*session, [this] { return session->menuShown(); }, 600)) << session->failure();
+    ASSERT_NO_FATAL_FAILURE(LaunchesTest::Launch(scriptText, [&] {
+      if (daysLater > 0) engine::WallClock::SetFixed(engine::WallClock::UtcNow().AddDays(daysLater));
+    }));
     if (menuOffers) return;
     // What the main menu offers on its own at a launch is not this test's business.
     while (!Screens().IsPopupQueueEmpty()) Screens().ClosePopup(nullptr);
     if (Screens().GetTopScreenName() != "FrontUI") Screens().PushScreen("FrontUI");
   }
-
-  engine::LogCapture logs;
-  std::filesystem::path folder;
-  engine::RuntimeOptions options;
-  std::unique_ptr<engine::Runtime> runtime;
-  std::unique_ptr<DriverSession> session;
 };
 
 TEST_F(HelmScreenGameTest, FromTheMainMenuABoardIsSelectedAndAnotherBought) {

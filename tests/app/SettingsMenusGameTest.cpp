@@ -20,6 +20,7 @@
 #include "engine/Runtime.h"
 #include "presentation/Settings.h"
 #include "profile/GameDataInfo.h"
+#include "support/ScreenLog.h"
 #include "support/SessionFixture.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/MainScreen.h"
@@ -57,19 +58,13 @@ class SettingsMenusGameTest : public testsupport::SessionTest {
     options.dataDir = dataDir();
     game = std::make_unique<engine::Runtime>(options);
     game->SetSetting(engine::device_settings::Reachability, reachability);
-    char* buffer = nullptr;
-    std::size_t size = 0;
-    std::FILE* screenLog = ::open_memstream(&buffer, &size);
+    testsupport::ScreenLog screenLog;
     played = std::make_unique<DriverSession>(*game, kFrame, *script);
-    played->SetScreenLog(screenLog);
+    played->SetScreenLog(screenLog.file());
     EXPECT_TRUE(played->Boot()) << played->failure();
     for (int i = 0; i < 60 * 40 && played->Step(); ++i) {
     }
-    std::fflush(screenLog);
-    std::string text(buffer, size);
-    std::fclose(screenLog);
-    std::free(buffer);
-    return text;
+    return screenLog.Text();
   }
   void TearDown() override {
     played.reset();

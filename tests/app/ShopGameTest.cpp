@@ -21,7 +21,7 @@
 #include "profile/PropType.h"
 #include "profile/Upgrades.h"
 #include "profile/WatchFreeViewSystem.h"
-#include "support/RuntimeFixture.h"
+#include "support/LaunchesFixture.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/shop/RestorePurchaseHelper.h"
 
@@ -33,52 +33,20 @@ constexpr int kCoins = 1000;
 UIScreenController& Screens() { return *UIScreenController::Instance(); }
 int Frames(double seconds) { return static_cast<int>(seconds / kFrame + 0.5); }
 
-class ShopGameTest : public ::testing::Test {
+class ShopGameTest : public testsupport::LaunchesTest {
  protected:
-  void SetUp() override {
-    logs.Silence();
-    folder = testsupport::MakeTempDir("shop");
-    options.dataDir = folder;
-  }
-  void TearDown() override {
-    session.reset();
-    runtime.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-  }
-  template <class F>
-  bool StepUntil(F cond, int frames) {
-    for (int i = 0; i < frames && !cond(); ++i)
-      if (!session->Step()) break;
-    return cond();
-  }
   void StepFor(double seconds) {
     for (int i = 0; i < Frames(seconds); ++i) session->Step();
   }
 
   // A first launch whose player is past the tutorial and holds kCoins coins; its quit saves.
   void SaveAProfile() {
-    engine::Runtime first(options);
-    DriverSession boot(first, kFrame);
-    ASSERT_TRUE(boot.Boot()) << boot.failure();
-    for (int i = 0; i < 600 && !boot.menuShown(); ++i) boot.Step();
-    ASSERT_TRUE(boot.menuShown()) << boot.failure();
-    GameDataInfo& profile = GameDataInfo::Instance();
-    profile.tutorialCompleted(true);
-    profile.amountOfCoins(kCoins);
-    profile.amountOfKeys(0);
-    profile.SetUpgradeAmount(PropType::helmet, 0);
-    first.Quit();
-  }
-
-  void Launch(const std::string& scriptText) {
-    runtime = std::make_unique<engine::Runtime>(options);
-    std::string error;
-    const std::optional<Script> script = ParseScript(scriptText, kFrame, error);
-    ASSERT_TRUE(script) << error;
-    session = std::make_unique<DriverSession>(*runtime, kFrame, *script);
-    ASSERT_TRUE(session->Boot()) << session->failure();
-    ASSERT_TRUE(StepUntil([this] { return session->menuShown(); }, 600)) << session->failure();
+    LaunchesTest::SaveAProfile([](GameDataInfo& profile) {
+      profile.tutorialCompleted(true);
+      profile.amountOfCoins(kCoins);
+      profile.amountOfKeys(0);
+      profile.SetUpgradeAmount(PropType::helmet, 0);
+    });
   }
 
   // A finger's click on the object at `path` under the top popup.
@@ -88,11 +56,6 @@ class ShopGameTest : public ::testing::Test {
     return button && engine::ui::Ui::System().Click(*button);
   }
 
-  engine::LogCapture logs;
-  std::filesystem::path folder;
-  engine::RuntimeOptions options;
-  std::unique_ptr<engine::Runtime> runtime;
-  std::unique_ptr<DriverSession> session;
 };
 
 TEST_F(ShopGameTest, FromTheMainMenuTheShopsUpgradeTabSellsAHoverBoardThatTheNextLaunchKeeps) {

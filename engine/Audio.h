@@ -188,6 +188,8 @@ class AudioSystem : public Module {
   bool listenerPaused = false;
 
   void AddSource(AudioSource& s);
+  // Every registered source (with holes: null entries), for a sound backend.
+  const SlotList<AudioSource>& sources() const { return sources_; }
   void RemoveSource(AudioSource& s);
   void BeforeFrame() override;
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@
 
 namespace engine {
 
+namespace draw {
+class Canvas;
+}
 class Camera;
 class ParticleSystem;
 class Renderer;
@@ -45,6 +49,10 @@ class RenderSystem : public Module {
   // Screenshots written by this runtime.
   std::string lastCapturePath;
   int captureCount = 0;
+  // A window backend paints captures as it paints the window: into a canvas of the screen's
+  // size times the super size, scale being that multiple. None headless: a capture is then
+  // the background colour alone.
+  std::function<void(draw::Canvas& canvas, float scale)> capturePainter;
 
   // Registration (by the components themselves).
   void AddCamera(Camera& c);
@@ -55,6 +63,8 @@ class RenderSystem : public Module {
   void RemoveParticleSystem(ParticleSystem& p);
   const SlotList<Camera>& cameras() const { return cameras_; }
   std::size_t rendererCount() const { return renderers_.count(); }
+  // Every registered renderer (with holes: null entries), for a drawer.
+  const SlotList<Renderer>& renderers() const { return renderers_; }
   // Renderers the visibility pass tests (see Renderer).
   std::size_t testedRendererCount() const { return tested_.count(); }
   // A component that listens to visibility joined `o`: its renderers are tested from now on.

@@ -41,9 +41,9 @@ struct RenderSettings {
   static void setAmbientLight(const Color& c);
 };
 
-// Headless, nothing is drawn, so a capture is a picture of what would be cleared to: a PNG of
-// the screen's size times `superSize`, filled with the main camera's background colour (black
-// without a camera). `path` is a name inside the data folder ("screenshot1.png",
+// A PNG of the screen's size times `superSize`: with a window, the frame painted as the window
+// shows it; headless, where nothing is drawn, a picture of what would be cleared to, the main
+// camera's background colour (black without a camera). `path` is a name inside the data folder ("screenshot1.png",
 // "Captures/shot.png"); folders are made as needed. Returns false, with an error logged, for a
 // refused name or a failed write.
 struct ScreenCapture {

@@ -9,10 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 #include <string_view>
 
 #include "app/ProfileDump.h"
 #include "app/SoundLog.h"
+#include "app/WindowPlay.h"
 #include "engine/Ads.h"
 #include "engine/Runtime.h"
 
@@ -79,13 +81,18 @@ std::string DriverUsage() {
              "  --data-dir D    keep the save files and preferences in D\n"
              "  --leaderboard URL  the weekly leaderboard service (http:// or https://); command C goes to\n"
              "                  URL/C. None is bundled: without one every leaderboard request fails\n"
-             "  --frame-time T  seconds per frame, 0.0001 to 1 (default 1/60)\n"
+             "  --frame-time T  seconds per frame, 0.0001 to 1 (default 1/60; a window measures its frames\n"
+             "                  unless it is given)\n"
              "  --seed N        random seed, 0 to 2^64 - 1 (default 12345)\n"
              "  --screens       print a line each time the top screen or popup changes\n"
              "  --ui-dump       print the top screen's (or popup's) widget tree at the end\n"
              "  --sounds        print a line per sound played at the end: sound NAME COUNT (music and\n"
              "                  jingles included)\n"
              "  --dump-profile  print the saved profile as JSON and exit (writes nothing)\n"
+             "  --window        play in a window (the default when a display is there); none is a failure\n"
+             "  --headless      never open a window (the default without a display)\n"
+             "  --window-size WxH  the window's size in pixels (default 540x960; 64 to 8192 each)\n"
+             "  --fullscreen    the window fills the screen\n"
              "  --help          this text\n") +
          ScriptFormatHelp() +
          "exit status: 0 done, 1 the game could not boot or run or save the profile (message on stderr),\n"
@@ -129,6 +136,7 @@ std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::stri
         return std::nullopt;
       }
       o.frameTime = s;
+      o.frameTimeGiven = true;
     } else if (a == "--seed") {
       std::uint64_t n;
       if (!value(v)) return std::nullopt;
@@ -143,6 +151,26 @@ std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::stri
       o.uiDump = true;
     } else if (a == "--sounds") {
       o.sounds = true;
+    } else if (a == "--window" || a == "--headless") {
+      const auto asked = a == "--window" ? DriverOptions::Display::Window : DriverOptions::Display::Headless;
+      if (o.display != DriverOptions::Display::Auto && o.display != asked) {
+        error = "--window and --headless exclude each other";
+        return std::nullopt;
+      }
+      o.display = asked;
+    } else if (a == "--fullscreen") {
+      o.fullScreen = true;
+    } else if (a == "--window-size") {
+      if (!value(v)) return std::nullopt;
+      const std::size_t x = v.find('x');
+      std::int64_t w = 0, h = 0;
+      if (x == std::string_view::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 64 ||
+          h < 64 || w > 8192 || h > 8192) {
+        error = "--window-size takes WIDTHxHEIGHT in pixels, 64 to 8192 each, not '" + std::string(v) + "'";
+        return std::nullopt;
+      }
+      o.windowWidth = static_cast<int>(w);
+      o.windowHeight = static_cast<int>(h);
     } else if (a == "--race") {
       o.race = true;
     } else if (a == "--autoplay") {
@@ -209,7 +237,7 @@ std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::stri
     return std::nullopt;
   }
   // Started bare, the runner shows the game played.
-  if (o.scriptPath.empty() && !o.frames && !o.seconds) o.autoplay = true;
+  if (o.scriptPath.empty() && !o.frames && !o.seconds && !o.autoplay) o.autoplay = o.autoplayImplied = true;
   return o;
 }
 
@@ -246,6 +274,24 @@ int RunDriver(int argc, char** argv) {
     script = std::move(*loaded);
   }
 
+  // A window when one is asked for, or by default when a display is there.
+  std::unique_ptr<engine::window::Window> window;
+  if (o.display == DriverOptions::Display::Window ||
+      (o.display == DriverOptions::Display::Auto && engine::window::Window::DisplayAvailable())) {
+    engine::window::WindowOptions wo;
+    wo.width = o.windowWidth;
+    wo.height = o.windowHeight;
+    wo.fullScreen = o.fullScreen;
+    window = engine::window::Window::Open(wo, error);
+    if (!window) {
+      if (o.display == DriverOptions::Display::Window) {
+        std::fprintf(stderr, "runner: no window: %s\n", error.c_str());
+        return 1;
+      }
+      std::fprintf(stderr, "runner: no window (%s); playing headless\n", error.c_str());
+    }
+  }
+
   engine::RuntimeOptions ro;
   ro.seed = o.seed;
   ro.dataDir = o.dataDir;
@@ -255,21 +301,29 @@ int RunDriver(int argc, char** argv) {
   DriverSession session(runtime, o.frameTime, std::move(script), stdout);
   session.SetRace(o.race);
   if (o.screens) session.SetScreenLog(stdout);
-  if (o.autoplay) {
-    AutoplayOptions autoplay;
-    autoplay.runs = o.runs;
-    autoplay.saveMe = o.saveMe;
-    autoplay.seed = o.seed;
-    session.EnableAutoplay(autoplay);
+  // In a window the person in front of it plays, unless the bot was asked for.
+  const bool autoplay = o.autoplay && !(window && o.autoplayImplied);
+  if (autoplay) {
+    AutoplayOptions options;
+    options.runs = o.runs;
+    options.saveMe = o.saveMe;
+    options.seed = o.seed;
+    session.EnableAutoplay(options);
   }
   const auto wallStart = std::chrono::steady_clock::now();
   if (session.Boot()) {
     const std::int64_t maxFrames = o.frames.value_or(-1);
-    // A count of runs is a bound of its own.
-    const bool unbounded = !o.frames && o.runs == 0;
+    // A count of runs is a bound of its own; a window plays on until it is closed.
+    const bool unbounded = !o.frames && o.runs == 0 && !window;
     const double maxSeconds = o.seconds.value_or(unbounded ? kDefaultSeconds : -1.0);
-    while ((maxFrames < 0 || session.frames() < maxFrames) &&
-           (maxSeconds < 0 || runtime.time.unscaledTime + 1e-9 < maxSeconds) && session.Step()) {
+    if (window) {
+      WindowPlay play(runtime, session, *window);
+      if (o.frameTimeGiven) play.FixFrameTime(o.frameTime);
+      play.Play(maxFrames, maxSeconds);
+    } else {
+      while ((maxFrames < 0 || session.frames() < maxFrames) &&
+             (maxSeconds < 0 || runtime.time.unscaledTime + 1e-9 < maxSeconds) && session.Step()) {
+      }
     }
     if (o.uiDump) session.PrintWidgetTree(stdout);
     runtime.Quit();

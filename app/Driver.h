@@ -31,6 +31,8 @@ struct DriverOptions {
   // The leaderboard service's base address (the setting "LeaderboardUrl"); empty: none.
   std::string leaderboardUrl;
   double frameTime = 1.0 / 60.0;
+  // Given on the command line: a window then keeps it fixed instead of measuring frames.
+  bool frameTimeGiven = false;
   std::uint64_t seed = 12345;
   bool help = false;
   bool dumpProfile = false;
@@ -48,6 +50,15 @@ struct DriverOptions {
   bool uiDump = false;
   // A line per sound played, `sound NAME COUNT`, at the end.
   bool sounds = false;
+  // Autoplay came only from the bare command line (no script, no bound): a window leaves the
+  // playing to the person in front of it instead.
+  bool autoplayImplied = false;
+  // A window when a display is there (Auto), always (Window: none is a failure), or never.
+  enum class Display : std::uint8_t { Auto, Window, Headless };
+  Display display = Display::Auto;
+  int windowWidth = 540;
+  int windowHeight = 960;
+  bool fullScreen = false;
 };
 
 // Parses the command line; on a bad option returns none and fills `error`.
@@ -103,6 +114,10 @@ class DriverSession {
   const char* ResultScreen() const { return race_ ? kRaceResultScreen : kGameOverScreen; }
   // One frame: the script's input, the frame, the checks. False once the session has ended.
   bool Step();
+  // A window measures each frame's length; headless it stays as made.
+  void SetFrameTime(double seconds) { frameTime_ = seconds; }
+  // The application leaves (true) or comes back (false): its focus and pause notices.
+  void SwitchAway(bool away);
   // After each frame, a line to `out` whenever the top screen or popup has changed (none when null).
   void SetScreenLog(std::FILE* out) { screenLog_ = out; }
   // The top screen's or popup's widget tree, headed by its name.
@@ -128,8 +143,6 @@ class DriverSession {
   void PressButton(const ScriptCommand& command);
   void TypeText(const ScriptCommand& command);
   bool WaitForScreen(const ScriptCommand& command);
-  // The application leaves (true) or comes back (false): its focus and pause notices.
-  void SwitchAway(bool away);
   void LogScreenChange();
   bool PressEndlessStart();
   bool PressRaceStart();

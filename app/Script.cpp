@@ -346,9 +346,9 @@ void FingerGestures::Feed(std::int64_t frame, engine::InputState& input) {
   for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_) {
     const FingerEvent& event = events_[next_];
     switch (event.step) {
-      case FingerStep::Down: input.FingerDown(0, event.position); break;
-      case FingerStep::Move: input.FingerMove(0, event.position); break;
-      case FingerStep::Up: input.FingerUp(0); break;
+      case FingerStep::Down: input.FingerDown(finger_, event.position); break;
+      case FingerStep::Move: input.FingerMove(finger_, event.position); break;
+      case FingerStep::Up: input.FingerUp(finger_); break;
     }
   }
   if (next_ >= events_.size()) {

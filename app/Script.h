@@ -59,6 +59,8 @@ const char* ScriptFormatHelp();
 // flight allocates nothing after the first.
 class FingerGestures {
  public:
+  // Which finger of the input it moves (the window's keyboard uses one of its own).
+  explicit FingerGestures(int finger = 0) : finger_(finger) {}
   // Room for that many of the longest gesture, a drag.
   void Reserve(std::size_t gestures) { events_.reserve(gestures * (kDragMoves + 2)); }
   // direction: a unit step on the screen ({0, 1} up, {-1, 0} left ...).
@@ -90,6 +92,7 @@ class FingerGestures {
     engine::Vector2 position;
   };
 
+  int finger_;
   std::vector<FingerEvent> events_;
   std::size_t next_ = 0;
   std::int64_t fingerFree_ = 0;

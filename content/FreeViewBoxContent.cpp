@@ -1,7 +1,10 @@
 // The scene contract: the free-video box's objects and clips.
 #include "content/FreeViewBoxContent.h"
 
+#include <utility>
+
 #include "content/GameLayers.h"
+#include "content/LookColours.h"
 #include "core/Game.h"
 #include "engine/Animation.h"
 #include "engine/Audio.h"
@@ -41,7 +44,9 @@ FreeViewBox& BuildFreeViewBox(SceneObject& menuLayer, engine::Camera& menuCamera
   box.transform().setLocalPosition(kBoxPlace);
   auto& model = box.AddComponent<engine::MeshRenderer>();
   model.setLocalBounds(engine::Bounds({0, 0, 0}, kBoxSize));
-  model.setSharedMaterial(engine::Material::Create("Menu", "FreeViewBox"));
+  auto look = engine::Material::Create("Menu", "FreeViewBox");
+  look->setColor(lookcolours::kFreeViewBox);
+  model.setSharedMaterial(std::move(look));
   box.AddComponent<engine::BoxCollider>(kBoxSize);
 
   engine::Animation& animation = box.AddComponent<engine::Animation>();

@@ -7,6 +7,7 @@
 #include "content/FreeViewBoxContent.h"
 #include "content/GameLayers.h"
 #include "content/GuardContent.h"
+#include "content/LookColours.h"
 #include "content/MenuModelContent.h"
 #include "content/PickupContent.h"
 #include "content/RaceContent.h"
@@ -155,7 +156,9 @@ void BuildCameraRig(const RunnerClipLengths& clips, GameScene& scene) {
   SceneObject& arrow = SceneObject::Create("Arrow", &cameraObject);
   auto& arrowRenderer = arrow.AddComponent<engine::MeshRenderer>();
   arrowRenderer.setLocalBounds(engine::Bounds({0, 0, 0}, {4, 4, 0.5f}));
-  arrowRenderer.setSharedMaterial(engine::Material::Create("UI", "TutorialArrow"));
+  auto arrowLook = engine::Material::Create("UI", "TutorialArrow");
+  arrowLook->setColor(lookcolours::kTutorialArrow);
+  arrowRenderer.setSharedMaterial(std::move(arrowLook));
   arrow.SetActive(false);
 }
 

@@ -3,7 +3,9 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "content/LookColours.h"
 #include "engine/Animation.h"
 #include "engine/Audio.h"
 #include "engine/Material.h"
@@ -23,14 +25,17 @@ FollowingGuard::Clips One(const char* name, float seconds, WrapMode wrap = WrapM
 }
 
 // A pursuer's model root with its mesh on a child, so hiding the mesh leaves the root to move.
-SceneObject& Pursuer(SceneObject& rig, const char* name, const Vector3& at, const Vector3& size) {
+SceneObject& Pursuer(SceneObject& rig, const char* name, const Vector3& at, const Vector3& size,
+                     const engine::Color& colour) {
   SceneObject& model = SceneObject::Create(name, &rig);
   model.transform().setLocalPosition(at);
   SceneObject& mesh = SceneObject::Create(std::string(name) + "Mesh", &model);
   mesh.transform().setLocalPosition({0, size.y / 2, 0});
   auto& renderer = mesh.AddComponent<engine::MeshRenderer>();
   renderer.setLocalBounds(engine::Bounds({}, size));
-  renderer.setSharedMaterial(engine::Material::Create("Characters", name));
+  auto look = engine::Material::Create("Characters", name);
+  look->setColor(colour);
+  renderer.setSharedMaterial(std::move(look));
   mesh.SetActive(false);
   return model;
 }
@@ -62,8 +67,8 @@ FollowingGuard& BuildGuard(SceneObject* runner) {
   };
   guard.doubleStumbleCatchAnimationToPlay = 1;
 
-  guard.enemies.emplace_back(&Pursuer(rig, "Guard", {0, 0, 0}, {5, 11, 4}));
-  guard.enemies.emplace_back(&Pursuer(rig, "Dog", {5, 0, -4}, {3, 4, 7}));
+  guard.enemies.emplace_back(&Pursuer(rig, "Guard", {0, 0, 0}, {5, 11, 4}, lookcolours::kGuard));
+  guard.enemies.emplace_back(&Pursuer(rig, "Dog", {5, 0, -4}, {3, 4, 7}, lookcolours::kDog));
 
   engine::AudioSource& loop = rig.AddComponent<engine::AudioSource>();
   loop.setClip(engine::AudioClip::Create("GuardProximityLoop", 4));

@@ -4,7 +4,9 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "content/LookColours.h"
 #include "engine/Material.h"
 #include "engine/Renderer.h"
 #include "engine/SceneObject.h"
@@ -43,7 +45,9 @@ std::shared_ptr<const AnimationClipData> RestPose() {
 
 engine::SkinnedMeshRenderer& SkinnedPart(SceneObject& parent, const std::string& name, engine::Transform* rootBone) {
   auto& renderer = SceneObject::Create(name, &parent).AddComponent<engine::SkinnedMeshRenderer>();
-  renderer.setSharedMesh(engine::Mesh::Create(name));
+  // The runner's size about his root bone (the hips, half his height up): what a window draws
+  // of him, as tall and wide as the capsule he collides with.
+  renderer.setSharedMesh(engine::Mesh::Create(name, engine::Bounds({0, 0, 0}, {4, 10, 3})));
   if (rootBone) {
     renderer.setRootBone(rootBone);
     renderer.setBones({rootBone});
@@ -69,7 +73,11 @@ void BuildOutfitSets(SceneObject& modelRoot, CharacterModel& model) {
     for (int look = 0; look < entry.variants; ++look) {
       const std::string name = std::string(entry.modelName) + "_" + std::to_string(look);
       engine::SkinnedMeshRenderer& variant = SkinnedPart(setObject, "Skin" + std::to_string(look), rootBone);
-      variant.setSharedMaterial(engine::Material::Create("Custom/Character", name));
+      // Every look keeps the runner's colour: on the flat-shaded view he must read as the runner
+      // whatever he wears.
+      auto material = engine::Material::Create("Custom/Character", name);
+      material->setColor(lookcolours::kRunner);
+      variant.setSharedMaterial(std::move(material));
       variant.object().SetActive(false);
       set.Skins.emplace_back(&variant);
     }

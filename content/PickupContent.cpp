@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "content/BoardContent.h"
 #include "content/GameLayers.h"
+#include "content/LookColours.h"
 #include "content/ThemeContent.h"
 #include "content/TrackContent.h"
 #include "content/TrackPieceBuilder.h"
@@ -48,13 +50,42 @@ const Vector3 kPickupSize{8, 8, 8};
 const Vector3 kModelSize{6, 6, 6};
 const Vector3 kGlowSize{9, 9, 2};
 
+// A pickup look's colour by its material's name; the glow's comes from the theme instead.
+engine::Color PickupColour(std::string_view material) {
+  using namespace lookcolours;
+  struct Entry {
+    std::string_view name;
+    engine::Color colour;
+  };
+  static constexpr Entry kColours[] = {
+      {"Coin", kCoin},
+      {"DoubleCoin", kDoubleCoin},
+      {"gem", kKey},
+      {"mysteryBox", kMysteryBox},
+      {"magnetBooster", kMagnet},
+      {"doubleCoins", kDoubleCoins},
+      {"doubleScoreMultiplier", kDoubleScore},
+      {"flypackPickup", kFlypack},
+      {"springJumpPickup", kSpringJump},
+      {"Board", kBoard},
+      {"CoinEFX", kCoinPop},
+      {"PowerUpEFX", kPowerUpPop},
+  };
+  for (const Entry& e : kColours)
+    if (e.name == material) return e.colour;
+  return engine::Color::Clear();
+}
+
 engine::MeshRenderer& Mesh(SceneObject& parent, std::string name, const Vector3& centre, const Vector3& size,
                            std::string material, bool shown = true) {
   SceneObject& part = SceneObject::Create(std::move(name), &parent);
   part.transform().setLocalPosition(centre);
   auto& renderer = part.AddComponent<engine::MeshRenderer>();
   renderer.setLocalBounds(engine::Bounds({}, size));
-  renderer.setSharedMaterial(engine::Material::Create("Track", std::move(material)));
+  const engine::Color colour = PickupColour(material);
+  auto look = engine::Material::Create("Track", std::move(material));
+  if (colour != engine::Color::Clear()) look->setColor(colour);
+  renderer.setSharedMaterial(std::move(look));
   renderer.setEnabled(shown);
   return renderer;
 }
@@ -166,15 +197,16 @@ void BuildSpringJumpEndPickup(SceneObject& root) {
 struct Board {
   Helmets::HelmType type;
   Helmet::HelmAbility ability;
+  engine::Color colour;
 };
 // Only the magnet has an effect; the others name the boards for the screens.
 constexpr Board kBoards[] = {
-    {Helmets::HelmType::normal, Helmet::HelmAbility::None},
-    {Helmets::HelmType::monster, Helmet::HelmAbility::Magent},
-    {Helmets::HelmType::snowhelm, Helmet::HelmAbility::Glider},
-    {Helmets::HelmType::miami, Helmet::HelmAbility::Speed},
-    {Helmets::HelmType::bouncer, Helmet::HelmAbility::Jumper},
-    {Helmets::HelmType::rome, Helmet::HelmAbility::Vanity},
+    {Helmets::HelmType::normal, Helmet::HelmAbility::None, lookcolours::kBoard},
+    {Helmets::HelmType::monster, Helmet::HelmAbility::Magent, lookcolours::kBoardMonster},
+    {Helmets::HelmType::snowhelm, Helmet::HelmAbility::Glider, lookcolours::kBoardSnow},
+    {Helmets::HelmType::miami, Helmet::HelmAbility::Speed, lookcolours::kBoardMiami},
+    {Helmets::HelmType::bouncer, Helmet::HelmAbility::Jumper, lookcolours::kBoardBouncer},
+    {Helmets::HelmType::rome, Helmet::HelmAbility::Vanity, lookcolours::kBoardRome},
 };
 
 // By the hover-board table's model names, "helm_" and the kind.
@@ -182,8 +214,8 @@ std::string BoardTemplate(Helmets::HelmType type) {
   return std::string(kHelmetTemplateFolder) + "helm_" + std::string(Helmets::HelmTypeNames().NameOf(type));
 }
 
-void BuildBoard(SceneObject& root, Helmets::HelmType type) {
-  Mesh(root, "Board", {0, 0.5f, 2}, {8, 1, 14}, "Board");
+void BuildBoard(SceneObject& root, Helmets::HelmType type, const engine::Color& colour) {
+  Mesh(root, "Board", {0, 0.5f, 2}, {8, 1, 14}, "Board").sharedMaterial()->setColor(colour);
   AddBoardAnimations(root, type);
 }
 
@@ -191,7 +223,9 @@ void RegisterPowerupTemplates(engine::ResourceStore& resources) {
   resources.RegisterTemplate(kHeadstartRowTemplate, BuildHeadstartRow);
   resources.RegisterTemplate(kSpringJumpEndPickupTemplate, BuildSpringJumpEndPickup);
   for (const Board& board : kBoards)
-    resources.RegisterTemplate(BoardTemplate(board.type), [type = board.type](SceneObject& root) { BuildBoard(root, type); });
+    resources.RegisterTemplate(BoardTemplate(board.type), [type = board.type, colour = board.colour](SceneObject& root) {
+      BuildBoard(root, type, colour);
+    });
 }
 
 // ---- The runner's parts ----

@@ -1,8 +1,12 @@
 // The scene contract: the runner model's template and the runner's and camera rig's clips.
 #include "content/RunnerContent.h"
 
+#include <utility>
+
+#include "content/LookColours.h"
 #include "content/OutfitContent.h"
 #include "engine/Animation.h"
+#include "engine/Material.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -37,6 +41,15 @@ constexpr const char* kRummageClips[] = {"TopMenuIdle_rummage01", "TopMenuIdle_r
 template <class T>
 T& Part(SceneObject& parent, const char* name) {
   return SceneObject::Create(name, &parent).AddComponent<T>();
+}
+
+// A part of the runner's gear, in its own colour.
+engine::MeshRenderer& Gear(SceneObject& parent, const char* name, const engine::Color& colour) {
+  engine::MeshRenderer& renderer = Part<engine::MeshRenderer>(parent, name);
+  auto material = engine::Material::Create("Characters", name);
+  material->setColor(colour);
+  renderer.setSharedMaterial(std::move(material));
+  return renderer;
 }
 
 }  // namespace
@@ -76,15 +89,20 @@ void BuildRunnerModel(SceneObject& root, const RunnerClipLengths& clips) {
     renderer.setEnabled(false);
     return renderer;
   };
-  model.meshFlypack.reset(&hidden(Part<engine::MeshRenderer>(bip, "Flypack")));
-  model.meshFlypackPropeller.reset(&hidden(Part<engine::MeshRenderer>(bip, "FlypackPropeller")));
+  model.meshFlypack.reset(&hidden(Gear(bip, "Flypack", lookcolours::kFlypackGear)));
+  model.meshFlypackPropeller.reset(&hidden(Gear(bip, "FlypackPropeller", lookcolours::kPropeller)));
   SceneObject& thruster = SceneObject::Create("FlypackThruster", &bip);
   thruster.SetActive(false);
   model.flypackThruster.reset(&thruster);
-  model.meshCoinMagnet.reset(&hidden(Part<engine::MeshRenderer>(hand, "CoinMagnet")));
+  model.meshCoinMagnet.reset(&hidden(Gear(hand, "CoinMagnet", lookcolours::kMagnet)));
 
-  model.meshBlobShadow.reset(&Part<engine::MeshRenderer>(root, "BlobShadow"));
-  model.shadow.reset(&Part<engine::MeshRenderer>(root, "Shadow"));
+  // Shadows are flat and see-through on the ground under him.
+  auto flat = [](engine::Renderer& renderer) -> engine::Renderer& {
+    renderer.setLocalBounds(engine::Bounds({0, 0.05f, 0}, {5, 0.1f, 5}));
+    return renderer;
+  };
+  model.meshBlobShadow.reset(&flat(Gear(root, "BlobShadow", lookcolours::kShadow)));
+  model.shadow.reset(&flat(Gear(root, "Shadow", lookcolours::kShadow)));
   SceneObject& focus = SceneObject::Create("Focus", &root);
   focus.transform().setLocalPosition({0, 5, 0});
   model.focus.reset(&focus);

@@ -1,7 +1,10 @@
 // The scene contract: the environment look and the scenery around the track.
 #include "content/SceneryContent.h"
 
+#include <utility>
+
 #include "content/GameScene.h"
+#include "content/LookColours.h"
 #include "engine/Camera.h"
 #include "engine/Material.h"
 #include "engine/Renderer.h"
@@ -38,7 +41,9 @@ void RegisterSceneryTemplates(engine::ResourceStore& resources) {
   resources.RegisterTemplate(kCloudTemplate, [](engine::SceneObject& cloud) {
     auto& renderer = cloud.AddComponent<engine::MeshRenderer>();
     renderer.setLocalBounds(engine::Bounds({}, {1, 0.5f, 0.1f}));
-    renderer.setSharedMaterial(engine::Material::Create("Sky", "Cloud"));
+    auto look = engine::Material::Create("Sky", "Cloud");
+    look->setColor(lookcolours::kCloud);
+    renderer.setSharedMaterial(std::move(look));
     cloud.AddComponent<Cloud>();
   });
 }

@@ -1,6 +1,7 @@
 // The scene contract: the theme's materials and the camera's speed stripes.
 #include "content/ThemeContent.h"
 
+#include "content/LookColours.h"
 #include "engine/Layers.h"
 #include "engine/Material.h"
 #include "engine/ParticleSystem.h"
@@ -11,8 +12,12 @@
 
 namespace {
 
-std::shared_ptr<engine::Material> Once(std::shared_ptr<engine::Material>& slot, const char* shader, const char* name) {
-  if (!slot) slot = engine::Material::Create(shader, name);
+std::shared_ptr<engine::Material> Once(std::shared_ptr<engine::Material>& slot, const char* shader, const char* name,
+                                       const engine::Color* colour = nullptr) {
+  if (!slot) {
+    slot = engine::Material::Create(shader, name);
+    if (colour) slot->setColor(*colour);
+  }
   return slot;
 }
 
@@ -37,12 +42,12 @@ std::shared_ptr<engine::Material> ThemeGlowCan() {
 
 std::shared_ptr<engine::Material> ThemeCoin() {
   static std::shared_ptr<engine::Material> m;
-  return Once(m, "Track", "Coin");
+  return Once(m, "Track", "Coin", &lookcolours::kCoin);
 }
 
 std::shared_ptr<engine::Material> ThemeScenery() {
   static std::shared_ptr<engine::Material> m;
-  return Once(m, "Track", "ThemeScenery");
+  return Once(m, "Track", "ThemeScenery", &lookcolours::kThemeScenery);
 }
 
 void SetThemeMaterials(InitAssets& theme) {

@@ -3,8 +3,10 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include "content/GameLayers.h"
+#include "content/LookColours.h"
 #include "content/PickupContent.h"
 #include "core/Tutorial.h"
 #include "core/util/TriggerRelay.h"
@@ -45,11 +47,50 @@ namespace {
 
 float Or(float value, float fallback) { return value > 0 ? value : fallback; }
 
+// Scenery is named by its theme and its kind ("ForestWest", "CityLamp"): lamps and arches look
+// alike in every theme, the buildings take their theme's colour, and an unknown name a plain one.
+engine::Color SceneryColour(std::string_view name) {
+  using namespace lookcolours;
+  if (name.ends_with("Lamp")) return kLamp;
+  if (name.ends_with("Arch")) return kArch;
+  struct Theme {
+    std::string_view prefix;
+    engine::Color colour;
+  };
+  static constexpr Theme kThemes[] = {{"City", kCityScenery},     {"Harbour", kHarbourScenery},
+                                      {"Forest", kForestScenery}, {"Desert", kDesertScenery}};
+  for (const Theme& theme : kThemes)
+    if (name.starts_with(theme.prefix)) return theme.colour;
+  return kBuilding;
+}
+
+// A track material's colour by its name.
+engine::Color TrackColour(std::string_view name) {
+  using namespace lookcolours;
+  struct Entry {
+    std::string_view name;
+    engine::Color colour;
+  };
+  static constexpr Entry kColours[] = {
+      {"Ground", kGround},           {"Station", kStation},         {"Ramp", kRamp},
+      {"Train", kTrain},             {"MovingTrain", kMovingTrain}, {"JumpBarrier", kJumpBarrier},
+      {"RollBarrier", kRollBarrier}, {"HighBarrier", kHighBarrier}, {"Gate", kGate},
+      {"Fence", kFence},             {"Signal", kSignal},           {"Water", kWater},
+      {"Bridge", kBridge},           {"Ceiling", kCeiling},         {"OneWayWalls", kOneWayWalls},
+      {"RaceMark", kRaceMark},       {"Stairs", kStairs},           {"Bush", kBush},
+      {"PowerBox", kPowerBox},
+  };
+  for (const Entry& e : kColours)
+    if (e.name == name) return e.colour;
+  return SceneryColour(name);
+}
+
 std::shared_ptr<engine::Material> MaterialFor(std::string_view name) {
   static std::map<std::string, std::shared_ptr<engine::Material>, std::less<>> cache;
   auto it = cache.find(name);
   if (it != cache.end()) return it->second;
   auto material = engine::Material::Create("Track", std::string(name));
+  material->setColor(TrackColour(name));
   cache.emplace(std::string(name), material);
   return material;
 }

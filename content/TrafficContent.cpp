@@ -2,7 +2,9 @@
 #include "content/TrafficContent.h"
 
 #include <string>
+#include <utility>
 
+#include "content/LookColours.h"
 #include "engine/Material.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
@@ -27,12 +29,14 @@ constexpr float kStopLineBefore = 40;
 constexpr float kLaneOffset = 10;
 
 SceneObject& Shape(SceneObject& parent, const char* name, const Vector3& centre, const Vector3& size,
-                   const char* material) {
+                   const char* material, const engine::Color& colour) {
   SceneObject& part = SceneObject::Create(name, &parent);
   part.transform().setLocalPosition(centre);
   auto& renderer = part.AddComponent<engine::MeshRenderer>();
   renderer.setLocalBounds(engine::Bounds({}, size));
-  renderer.setSharedMaterial(engine::Material::Create("Street", material));
+  auto look = engine::Material::Create("Street", material);
+  look->setColor(colour);
+  renderer.setSharedMaterial(std::move(look));
   return part;
 }
 
@@ -41,9 +45,9 @@ void BuildCar(SceneObject& root) {
   root.AddComponent<CarTimeCtrl>();
   SceneObject& body = SceneObject::Create("Body", &root);
   body.AddComponent<RandomizerOne>();
-  Shape(body, "Sedan", {0, 3, 0}, {8, 6, 18}, "CarSedan");
-  Shape(body, "Van", {0, 4.5f, 0}, {9, 9, 22}, "CarVan");
-  Shape(body, "Taxi", {0, 3, 0}, {8, 6, 18}, "CarTaxi");
+  Shape(body, "Sedan", {0, 3, 0}, {8, 6, 18}, "CarSedan", lookcolours::kCarSedan);
+  Shape(body, "Van", {0, 4.5f, 0}, {9, 9, 22}, "CarVan", lookcolours::kCarVan);
+  Shape(body, "Taxi", {0, 3, 0}, {8, 6, 18}, "CarTaxi", lookcolours::kCarTaxi);
 }
 
 // A road driven towards +x (direction 1) or -x (-1), with its stop line and light before the crossing.
@@ -62,10 +66,10 @@ CarSpawner& BuildRoad(SceneObject& street, const char* name, float direction) {
   spawner.endPoint.reset(&end);
 
   SceneObject& pole = Shape(street, "TrafficLight", {-direction * kStopLineBefore, 0, direction * 2 * kLaneOffset},
-                            {1, 12, 1}, "LightPole");
+                            {1, 12, 1}, "LightPole", lookcolours::kLightPole);
   TrafficLight& light = pole.AddComponent<TrafficLight>();
-  SceneObject& red = Shape(pole, "Red", {0, 12, 0}, {2, 2, 1}, "LampRed");
-  SceneObject& green = Shape(pole, "Green", {0, 10, 0}, {2, 2, 1}, "LampGreen");
+  SceneObject& red = Shape(pole, "Red", {0, 12, 0}, {2, 2, 1}, "LampRed", lookcolours::kLampRed);
+  SceneObject& green = Shape(pole, "Green", {0, 10, 0}, {2, 2, 1}, "LampGreen", lookcolours::kLampGreen);
   green.SetActive(false);
   light.redLight.reset(&red);
   light.greenLight.reset(&green);

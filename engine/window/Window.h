@@ -13,6 +13,8 @@
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Glyphs.h"
 
+struct RunnerShimEvent;
+
 namespace engine::window {
 
 struct WindowOptions {
@@ -63,5 +65,14 @@ class Window {
   // The font's glyphs; a font that cannot be opened is logged once and text is left out.
   virtual draw::GlyphSource* glyphs() = 0;
 };
+
+// What Poll does with a batch of the shim's events (window pixels from the top left): pointers
+// become fingers of `input` (id + 1) at screen pixels from the bottom left, every pointer and
+// plain mouse motion moves the input's mouse position, the rest is added to `events` in order.
+// A resize updates `width` and `height`, which later events of the batch are flipped by.
+void TranslateEvents(const RunnerShimEvent* shimEvents, int count, int& width, int& height, InputState& input,
+                     WindowEvents& events);
+// Clears `events` for the next poll, keeping the keys' room.
+void ClearEvents(WindowEvents& events);
 
 }  // namespace engine::window

@@ -27,6 +27,7 @@
 #include "services/QueltSdk.h"
 #include "services/adsdemo.h"
 #include "support/SessionFixture.h"
+#include "support/RunRunner.h"
 #include "tests/app/PlayedGame.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/framework/UISlideInViews.h"
@@ -114,15 +115,8 @@ TEST(AdsGameTest, WithoutAFakeAVideoAskShowsTheNetworkErrorBanner) {
 TEST(AdsRunnerCommand, AutoplayWithTheFakePluginTakesTheSaveMeByVideo) {
   const std::filesystem::path folder = testsupport::MakeTempDir("ads-runner");
   auto run = [&folder](const std::string& arguments) {
-    const std::string command = std::string(RUNNER_EXE) + " --data-dir " + (folder / "data").string() + " " + arguments + " 2>&1";
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return std::pair{-1, out};
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    return std::pair{WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    const testsupport::RunResult result = testsupport::RunRunner("--data-dir " + (folder / "data").string() + " " + arguments);
+    return std::pair{result.status, result.out};
   };
   // The offer comes from the third run of a profile on.
   const auto [firstStatus, first] = run("--autoplay --runs 2");

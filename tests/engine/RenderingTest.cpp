@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "engine/Rendering.h"
 #include "engine/Storage.h"
+#include "engine/draw/Canvas.h"
+#include "support/PngRead.h"
 #include "support/RuntimeFixture.h"
 
 using namespace engine;
@@ -179,3 +181,23 @@ TEST_F(RenderingTest, AScreenshotIsAPngOfTheBackgroundAtTheSuperSize) {
 }
 
 }  // namespace
+
+// With a window, a capture is the painted frame at the super size, not the background alone.
+TEST_F(RenderingTest, AScreenshotWithAPainterSavesWhatItPaints) {
+  Screen::SetResolution(40, 30, true);
+  Rendering().capturePainter = [](draw::Canvas& canvas, float scale) {
+    canvas.Clear(draw::Pack(0, 0, 255));
+    canvas.FillRect(0, 0, 10 * scale, 10 * scale, draw::Pack(255, 0, 0));
+  };
+  ASSERT_TRUE(ScreenCapture::CaptureScreenshot("painted.png", 3));
+  Rendering().capturePainter = nullptr;
+  const auto bytes = Storage::ReadAll(dataDir() / "painted.png");
+  ASSERT_TRUE(bytes.has_value());
+  const auto image = testsupport::DecodePng(*bytes);
+  ASSERT_TRUE(image.has_value());
+  EXPECT_EQ(image->width, 120);
+  EXPECT_EQ(image->height, 90);
+  EXPECT_EQ(image->At(29, 29)[0], 255);  // inside the 30 x 30 red corner
+  EXPECT_EQ(image->At(30, 30)[2], 255);  // blue beyond it
+  EXPECT_EQ(image->At(30, 30)[0], 0);
+}

@@ -14,10 +14,9 @@ struct RunResult {
   std::string out;
 };
 
-// `arguments` go to the runner as given; its error stream joins the output unless left out.
-inline RunResult RunRunner(const std::string& arguments, bool withErrors = true) {
+// Runs a shell command line and keeps what it printed.
+inline RunResult RunCommand(const std::string& command) {
   RunResult run;
-  const std::string command = std::string(RUNNER_EXE) + " " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return run;
   std::array<char, 4096> buffer{};
@@ -26,6 +25,12 @@ inline RunResult RunRunner(const std::string& arguments, bool withErrors = true)
   const int status = ::pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+// `arguments` go to the runner as given; its error stream joins the output unless left out.
+inline RunResult RunRunner(const std::string& arguments, bool withErrors = true) {
+  // Headless whatever display the tests run under.
+  return RunCommand(std::string(RUNNER_EXE) + " --headless " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null"));
 }
 
 }  // namespace testsupport

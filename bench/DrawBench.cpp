@@ -2,12 +2,16 @@
 // frame (world and UI), on a run under way with the track ahead in view.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "app/PlayedGame.h"
 #include "core/Game.h"
 #include "engine/Screen.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/FramePainter.h"
 #include "engine/draw/WorldPainter.h"
+#include "engine/window/ShimGlyphs.h"
+#include "engine/window/Window.h"
 
 namespace {
 
@@ -72,6 +76,18 @@ void BM_FramePaint(benchmark::State& state) {
   PaintFrames(state, painter, painter.world());
 }
 BENCHMARK(BM_FramePaint)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+// The whole frame as a window draws it: the labels' text in the window's fonts.
+void BM_FramePaintWithFont(benchmark::State& state) {
+  const engine::window::WindowOptions window;
+  std::string why;
+  auto glyphs = engine::window::ShimGlyphs::Open(window.fontPath, window.boldFontPath, &why);
+  if (!glyphs) return state.SkipWithError(("no fonts: " + why).c_str());
+  engine::draw::FramePainter painter;
+  painter.setGlyphs(glyphs.get());
+  PaintFrames(state, painter, painter.world());
+}
+BENCHMARK(BM_FramePaintWithFont)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

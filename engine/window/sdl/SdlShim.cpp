@@ -16,9 +16,38 @@
 #include "engine/Input.h"
 #include "engine/window/ShimApi.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define RUNNER_SHIM_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RUNNER_SHIM_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef RUNNER_SHIM_LEAK_CHECKED
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace {
 
 using engine::Key;
+
+// Under the leak checker, the system libraries the library loaded (display, GL, D-Bus) stay
+// mapped when a subsystem quits: unloaded, what they still hold would read as leaks of an
+// unknown module. A normal build unloads them as the library wants.
+void QuitSubSystem(Uint32 flags) {
+#ifdef RUNNER_SHIM_LEAK_CHECKED
+  std::vector<std::string> names;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void* out) {
+        if (info->dlpi_name && *info->dlpi_name) static_cast<std::vector<std::string>*>(out)->emplace_back(info->dlpi_name);
+        return 0;
+      },
+      &names);
+  for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+  SDL_QuitSubSystem(flags);
+}
 
 // `why` is the library's reason, when there is one.
 void WriteError(char* error, std::int32_t errorSize, const char* prefix, const char* why = nullptr) {
@@ -80,7 +109,7 @@ std::int32_t ShimDisplayAvailable() {
   answer = 0;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
     answer = IsStandInDriver(SDL_GetCurrentVideoDriver()) ? 0 : 1;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    QuitSubSystem(SDL_INIT_VIDEO);
   }
   return answer;
 }
@@ -92,7 +121,7 @@ void ShimCloseWindow(void* handle) {
   if (w->renderer) SDL_DestroyRenderer(w->renderer);
   if (w->window) SDL_DestroyWindow(w->window);
   delete w;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void* ShimOpenWindow(std::int32_t width, std::int32_t height, std::int32_t fullScreen, const char* title, char* error,
@@ -112,7 +141,7 @@ void* ShimOpenWindow(std::int32_t width, std::int32_t height, std::int32_t fullS
     if (error && errorSize > 0)
       std::snprintf(error, static_cast<std::size_t>(errorSize), "no display to open a window on (%s%s cannot be reached)",
                     display ? "DISPLAY=" : "the display", display ? display : "");
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   auto* w = new ShimWindow;
@@ -413,7 +442,7 @@ void ShimCloseAudio() {
   a.chunks.clear();
   a.samples.clear();
   Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  QuitSubSystem(SDL_INIT_AUDIO);
   a.open = false;
   a.voices = 0;
 }
@@ -433,7 +462,7 @@ std::int32_t ShimOpenAudio(std::int32_t frequency, std::int32_t voices, char* er
   // 16-bit at this rate (the library converts when the hardware differs).
   if (Mix_OpenAudioDevice(frequency, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
     WriteError(error, errorSize, "no audio device: ", Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    QuitSubSystem(SDL_INIT_AUDIO);
     return 0;
   }
   a.voices = Mix_AllocateChannels(voices);

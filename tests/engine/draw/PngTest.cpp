@@ -50,7 +50,9 @@ TEST_P(PngRoundTrip, ThePictureComesBackPixelForPixel) {
   ASSERT_TRUE(image.has_value());
   ExpectSame(canvas, *image);
   // Flat frames stay small: runs are copies, not literals.
-  if (c.pattern == 0) EXPECT_LT(file.size(), static_cast<std::size_t>(c.width * c.height) / 20 + 200);
+  if (c.pattern == 0) {
+    EXPECT_LT(file.size(), static_cast<std::size_t>(c.width * c.height) / 20 + 200);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PngRoundTrip,

@@ -156,9 +156,7 @@ void BuildCameraRig(const RunnerClipLengths& clips, GameScene& scene) {
   SceneObject& arrow = SceneObject::Create("Arrow", &cameraObject);
   auto& arrowRenderer = arrow.AddComponent<engine::MeshRenderer>();
   arrowRenderer.setLocalBounds(engine::Bounds({0, 0, 0}, {4, 4, 0.5f}));
-  auto arrowLook = engine::Material::Create("UI", "TutorialArrow");
-  arrowLook->setColor(lookcolours::kTutorialArrow);
-  arrowRenderer.setSharedMaterial(std::move(arrowLook));
+  arrowRenderer.setSharedMaterial(lookcolours::Coloured("UI", "TutorialArrow", lookcolours::kTutorialArrow));
   arrow.SetActive(false);
 }
 

@@ -3,7 +3,6 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "content/LookColours.h"
 #include "engine/Animation.h"
@@ -33,9 +32,7 @@ SceneObject& Pursuer(SceneObject& rig, const char* name, const Vector3& at, cons
   mesh.transform().setLocalPosition({0, size.y / 2, 0});
   auto& renderer = mesh.AddComponent<engine::MeshRenderer>();
   renderer.setLocalBounds(engine::Bounds({}, size));
-  auto look = engine::Material::Create("Characters", name);
-  look->setColor(colour);
-  renderer.setSharedMaterial(std::move(look));
+  renderer.setSharedMaterial(lookcolours::Coloured("Characters", name, colour));
   mesh.SetActive(false);
   return model;
 }

@@ -2,11 +2,37 @@
 // the trains, the obstacles and the pickups tell apart at a glance on the flat-shaded view.
 #pragma once
 
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/Material.h"
 #include "engine/Math.h"
 
 namespace lookcolours {
 
 using engine::Color;
+
+// A material of its own over `shader`, drawn in `colour`.
+inline std::shared_ptr<engine::Material> Coloured(std::string shader, std::string name, const Color& colour) {
+  auto material = engine::Material::Create(std::move(shader), std::move(name));
+  material->setColor(colour);
+  return material;
+}
+
+// A palette entry for a material's name.
+struct Named {
+  std::string_view name;
+  Color colour;
+};
+// The colour listed for `name`; none when it is not listed.
+inline const Color* Find(std::span<const Named> table, std::string_view name) {
+  for (const Named& e : table)
+    if (e.name == name) return &e.colour;
+  return nullptr;
+}
 
 // ---- What the player must read first: vivid, saturated, each far in hue from the others, from
 // the pale blue sky and fog and from the dull ground. ----

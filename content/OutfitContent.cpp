@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "content/LookColours.h"
 #include "engine/Material.h"
@@ -75,9 +74,7 @@ void BuildOutfitSets(SceneObject& modelRoot, CharacterModel& model) {
       engine::SkinnedMeshRenderer& variant = SkinnedPart(setObject, "Skin" + std::to_string(look), rootBone);
       // Every look keeps the runner's colour: on the flat-shaded view he must read as the runner
       // whatever he wears.
-      auto material = engine::Material::Create("Custom/Character", name);
-      material->setColor(lookcolours::kRunner);
-      variant.setSharedMaterial(std::move(material));
+      variant.setSharedMaterial(lookcolours::Coloured("Custom/Character", name, lookcolours::kRunner));
       variant.object().SetActive(false);
       set.Skins.emplace_back(&variant);
     }

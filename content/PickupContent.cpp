@@ -51,13 +51,9 @@ const Vector3 kModelSize{6, 6, 6};
 const Vector3 kGlowSize{9, 9, 2};
 
 // A pickup look's colour by its material's name; the glow's comes from the theme instead.
-engine::Color PickupColour(std::string_view material) {
+const engine::Color* PickupColour(std::string_view material) {
   using namespace lookcolours;
-  struct Entry {
-    std::string_view name;
-    engine::Color colour;
-  };
-  static constexpr Entry kColours[] = {
+  static constexpr Named kColours[] = {
       {"Coin", kCoin},
       {"DoubleCoin", kDoubleCoin},
       {"gem", kKey},
@@ -71,9 +67,7 @@ engine::Color PickupColour(std::string_view material) {
       {"CoinEFX", kCoinPop},
       {"PowerUpEFX", kPowerUpPop},
   };
-  for (const Entry& e : kColours)
-    if (e.name == material) return e.colour;
-  return engine::Color::Clear();
+  return lookcolours::Find(kColours, material);
 }
 
 engine::MeshRenderer& Mesh(SceneObject& parent, std::string name, const Vector3& centre, const Vector3& size,
@@ -82,10 +76,9 @@ engine::MeshRenderer& Mesh(SceneObject& parent, std::string name, const Vector3&
   part.transform().setLocalPosition(centre);
   auto& renderer = part.AddComponent<engine::MeshRenderer>();
   renderer.setLocalBounds(engine::Bounds({}, size));
-  const engine::Color colour = PickupColour(material);
-  auto look = engine::Material::Create("Track", std::move(material));
-  if (colour != engine::Color::Clear()) look->setColor(colour);
-  renderer.setSharedMaterial(std::move(look));
+  const engine::Color* colour = PickupColour(material);
+  renderer.setSharedMaterial(colour ? lookcolours::Coloured("Track", std::move(material), *colour)
+                                    : engine::Material::Create("Track", std::move(material)));
   renderer.setEnabled(shown);
   return renderer;
 }

@@ -46,9 +46,7 @@ T& Part(SceneObject& parent, const char* name) {
 // A part of the runner's gear, in its own colour.
 engine::MeshRenderer& Gear(SceneObject& parent, const char* name, const engine::Color& colour) {
   engine::MeshRenderer& renderer = Part<engine::MeshRenderer>(parent, name);
-  auto material = engine::Material::Create("Characters", name);
-  material->setColor(colour);
-  renderer.setSharedMaterial(std::move(material));
+  renderer.setSharedMaterial(lookcolours::Coloured("Characters", name, colour));
   return renderer;
 }
 

@@ -1,8 +1,6 @@
 // The scene contract: the environment look and the scenery around the track.
 #include "content/SceneryContent.h"
 
-#include <utility>
-
 #include "content/GameScene.h"
 #include "content/LookColours.h"
 #include "engine/Camera.h"
@@ -41,9 +39,7 @@ void RegisterSceneryTemplates(engine::ResourceStore& resources) {
   resources.RegisterTemplate(kCloudTemplate, [](engine::SceneObject& cloud) {
     auto& renderer = cloud.AddComponent<engine::MeshRenderer>();
     renderer.setLocalBounds(engine::Bounds({}, {1, 0.5f, 0.1f}));
-    auto look = engine::Material::Create("Sky", "Cloud");
-    look->setColor(lookcolours::kCloud);
-    renderer.setSharedMaterial(std::move(look));
+    renderer.setSharedMaterial(lookcolours::Coloured("Sky", "Cloud", lookcolours::kCloud));
     cloud.AddComponent<Cloud>();
   });
 }

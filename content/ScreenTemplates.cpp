@@ -6,16 +6,15 @@
 
 namespace {
 
-constexpr const char* kScreens[] = {"FrontUI",           "IngameUI",      "PauseUI",
-                                    "EndlessGameoverUI", "MatchIngameUI", "MatchGameoverUI", "HelmScreen", "ChestScreen", "CharacterScreen", "AchievementUI",
-                                    "SearchingUI",
-                                    "RankScreen"};
-constexpr const char* kPopups[] = {"SaveMePopup", "CelebrationPopup", "GetFreeRewardPopup",
-                                   "HelmetPopup", "NotEnoughPopup",   "NotEnoughUpgrdesPopup", "UnLockRacePopup", "SpecialPackPopup", "ChestPopup", "Task_Popup",
-                                   "WatchVideoPopup", "DailyRewardsPopup",
-                                   "RatingPopup", "PrivacyPolicyPopup", "SettingsPopup", "NoNetworkPopup",
-                                   "ShopPopup", "RemoveAdsPopup", "DoubleCoinsPopup", "ValuePackPopup",
-                                   "RankLoadingPopup"};
+constexpr const char* kScreens[] = {"FrontUI",         "IngameUI",        "PauseUI",     "EndlessGameoverUI",
+                                    "MatchIngameUI",   "MatchGameoverUI", "HelmScreen",  "ChestScreen",
+                                    "CharacterScreen", "AchievementUI",   "SearchingUI", "RankScreen"};
+constexpr const char* kPopups[] = {
+    "SaveMePopup",           "CelebrationPopup",  "GetFreeRewardPopup", "HelmetPopup",        "NotEnoughPopup",
+    "NotEnoughUpgrdesPopup", "UnLockRacePopup",   "SpecialPackPopup",   "ChestPopup",         "Task_Popup",
+    "WatchVideoPopup",       "DailyRewardsPopup", "RatingPopup",        "PrivacyPolicyPopup", "SettingsPopup",
+    "NoNetworkPopup",        "ShopPopup",         "RemoveAdsPopup",     "DoubleCoinsPopup",   "ValuePackPopup",
+    "RankLoadingPopup"};
 
 }  // namespace
 

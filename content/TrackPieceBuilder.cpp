@@ -67,11 +67,7 @@ engine::Color SceneryColour(std::string_view name) {
 // A track material's colour by its name.
 engine::Color TrackColour(std::string_view name) {
   using namespace lookcolours;
-  struct Entry {
-    std::string_view name;
-    engine::Color colour;
-  };
-  static constexpr Entry kColours[] = {
+  static constexpr Named kColours[] = {
       {"Ground", kGround},           {"Station", kStation},         {"Ramp", kRamp},
       {"Train", kTrain},             {"MovingTrain", kMovingTrain}, {"JumpBarrier", kJumpBarrier},
       {"RollBarrier", kRollBarrier}, {"HighBarrier", kHighBarrier}, {"Gate", kGate},
@@ -80,8 +76,7 @@ engine::Color TrackColour(std::string_view name) {
       {"RaceMark", kRaceMark},       {"Stairs", kStairs},           {"Bush", kBush},
       {"PowerBox", kPowerBox},
   };
-  for (const Entry& e : kColours)
-    if (e.name == name) return e.colour;
+  if (const engine::Color* colour = lookcolours::Find(kColours, name)) return *colour;
   return SceneryColour(name);
 }
 
@@ -89,8 +84,7 @@ std::shared_ptr<engine::Material> MaterialFor(std::string_view name) {
   static std::map<std::string, std::shared_ptr<engine::Material>, std::less<>> cache;
   auto it = cache.find(name);
   if (it != cache.end()) return it->second;
-  auto material = engine::Material::Create("Track", std::string(name));
-  material->setColor(TrackColour(name));
+  auto material = lookcolours::Coloured("Track", std::string(name), TrackColour(name));
   cache.emplace(std::string(name), material);
   return material;
 }

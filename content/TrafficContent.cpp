@@ -2,7 +2,6 @@
 #include "content/TrafficContent.h"
 
 #include <string>
-#include <utility>
 
 #include "content/LookColours.h"
 #include "engine/Material.h"
@@ -34,9 +33,7 @@ SceneObject& Shape(SceneObject& parent, const char* name, const Vector3& centre,
   part.transform().setLocalPosition(centre);
   auto& renderer = part.AddComponent<engine::MeshRenderer>();
   renderer.setLocalBounds(engine::Bounds({}, size));
-  auto look = engine::Material::Create("Street", material);
-  look->setColor(colour);
-  renderer.setSharedMaterial(std::move(look));
+  renderer.setSharedMaterial(lookcolours::Coloured("Street", material, colour));
   return part;
 }
 

@@ -76,12 +76,11 @@ class RenderSystem : public Module {
   void EndOfFrame() override;
   void UpdateVisibility();
 
- private:
+  // One camera's culling, public so that what draws the view culls as this pass does.
   struct Plane {
     Vector3 normal;
     float distance = 0;  // inside where Dot(normal, p) + distance >= 0
   };
-  // One camera's culling as of this pass.
   struct Frustum {
     std::array<Plane, 6> planes;
     Vector3 position;
@@ -91,6 +90,8 @@ class RenderSystem : public Module {
   };
   static Frustum FrustumOf(const Camera& c);
   static bool Sees(const Frustum& f, const Bounds& b, int layer);
+
+ private:
   bool Seen(const Renderer& r) const;  // by the cameras of the last pass
   void Notify(Renderer& r, bool visible);
 

@@ -146,10 +146,12 @@ WebRequest::~WebRequest() {
 float WebRequest::downloadProgress() const {
   if (done_) return 1.0f;
   if (!easy_) return 0.0f;
+  // A request with a handle was started, so the library is there.
+  const CurlApi* curl = Curl();
   curl_off_t now = 0;
   curl_off_t total = 0;
-  Curl()->easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_SIZE_DOWNLOAD_T, &now);
-  Curl()->easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+  curl->easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_SIZE_DOWNLOAD_T, &now);
+  curl->easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
   if (total <= 0) return 0.0f;
   return std::clamp(static_cast<float>(now) / static_cast<float>(total), 0.0f, 1.0f);
 }

@@ -15,6 +15,12 @@ namespace {
 constexpr const char* kOptionSound = "Option_Sound";
 constexpr const char* kOptionMusic = "Option_Music";
 bool settingsReset = false;
+
+// Written at once: a switch the player flipped survives a game that is killed, not quit.
+void StoreOption(const char* key, bool on) {
+  engine::Preferences::SetInt(key, on ? 1 : 0);
+  engine::Preferences::Save();
+}
 }  // namespace
 
 void Settings::LoadOptionsIfNeeded() {
@@ -38,10 +44,8 @@ bool Settings::optionSound() {
 void Settings::setOptionSound(bool on) {
   LoadOptionsIfNeeded();
   _optionSound = on;
-  engine::AudioListener::setVolume(on ? 1.0f : 0.0f);
-  engine::Preferences::SetInt(kOptionSound, on ? 1 : 0);
-  // Written at once: a switch the player flipped survives a game that is killed, not quit.
-  engine::Preferences::Save();
+  engine::AudioListener::setVolume(ListenerVolume());
+  StoreOption(kOptionSound, on);
 }
 
 bool Settings::optionMusic() {
@@ -52,8 +56,7 @@ bool Settings::optionMusic() {
 void Settings::setOptionMusic(bool on) {
   LoadOptionsIfNeeded();
   _optionMusic = on;
-  engine::Preferences::SetInt(kOptionMusic, on ? 1 : 0);
-  engine::Preferences::Save();
+  StoreOption(kOptionMusic, on);
   if (SoundManager* sounds = SoundManager::Find())
     if (IngameLoop* music = sounds->ingame.get()) music->UpdateBackgroundMusic();
 }

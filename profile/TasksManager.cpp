@@ -37,9 +37,11 @@ TasksManager& TasksManager::Instance() {
 }
 
 TasksManager::TasksManager(GameDataInfo& profile) : playerinfo(profile) {
-  // The slots take each new set's texts mid-run: room for them now, so a set's end allocates nothing.
+  // The slots take each new set's texts mid-run, and a completion writes its notice: room for
+  // them now, so a task's or a set's end allocates nothing.
   constexpr std::size_t kTextRoom = 96;
   for (Task& slot : _combinedArray) slot.icon.reserve(kTextRoom);
+  _completeText.reserve(kTextRoom);
   for (TaskTemplate& slot : _templates)
     for (std::string* text : {&slot.description, &slot.descriptionSingle, &slot.ultraShortDescription,
                               &slot.ultraShortDescriptionSingle})

@@ -110,7 +110,7 @@ class TasksManager {
 
   std::array<Task, SLOT_COUNT> _combinedArray{};
   // The last completed task's notice; its room is kept from one completion to the next.
-  std::string _completeText = std::string(64, ' ');
+  std::string _completeText;
   int _currentTaskSetLoaded = -1;
   int _currentTaskTemplateSetLoaded = -1;
   std::optional<std::array<std::int32_t, SLOT_COUNT>> _currentRunProgress;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/Gui.h"
 #include "engine/Text.h"
@@ -28,49 +29,7 @@ bool Finite(const Rect& r) {
   return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// A colour or style code of the label's encoding ("[ff0000]", "[-]", "[b]").
-struct Code {
-  enum Kind : std::uint8_t { Other, Colour, Pop, Bold, EndBold } kind = Other;
-  Color color;
-};
-
-// Bytes of the code that starts at `i`, or 0 when the text there is not one (it is then shown).
-std::size_t ReadCode(std::string_view text, std::size_t i, Code& out) {
-  if (text[i] != '[') return 0;
-  const std::size_t close = text.find(']', i + 1);
-  if (close == std::string_view::npos || close - i > 9) return 0;
-  const std::string_view inner = text.substr(i + 1, close - i - 1);
-  const std::size_t length = close - i + 1;
-  if (inner.size() == 6 || inner.size() == 8) {
-    float channels[4] = {1, 1, 1, 1};
-    bool hex = true;
-    for (std::size_t c = 0; c < inner.size() / 2 && hex; ++c) {
-      const int hi = HexDigit(inner[2 * c]), lo = HexDigit(inner[2 * c + 1]);
-      hex = hi >= 0 && lo >= 0;
-      channels[c] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    if (hex) {
-      out.kind = Code::Colour;
-      out.color = {channels[0], channels[1], channels[2], channels[3]};
-      return length;
-    }
-  }
-  static constexpr std::string_view kStyles[] = {"-", "b", "/b", "i", "/i", "u", "/u", "s", "/s",
-                                                 "sub", "/sub", "sup", "/sup", "c", "/c"};
-  for (std::string_view s : kStyles)
-    if (inner == s) {
-      out.kind = s == "-" ? Code::Pop : s == "b" ? Code::Bold : s == "/b" ? Code::EndBold : Code::Other;
-      return length;
-    }
-  return 0;
-}
+using Code = ui::TextCode;
 
 float Luminance(const Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
 
@@ -96,59 +55,22 @@ float UiPainter::SpaceAdvance(int pixelSize, bool bold) {
   return 0.28f * static_cast<float>(pixelSize);
 }
 
-float UiPainter::LineWidth(std::string_view line, const TextStyle& style) {
-  float width = 0;
+// Walks what `line` shows from the pen at `pen` while the pen is before `limit`: codes are read on
+// the way (bold switches the weight, `onCode` sees each one) and `onGlyph(glyph, pen)` is called
+// at each character, with none for one the font lacks (it advances by a space). Returns the pen.
+template <class OnCode, class OnGlyph>
+float UiPainter::Walk(std::string_view line, const TextStyle& style, float pen, float limit, OnCode&& onCode,
+                      OnGlyph&& onGlyph) {
   bool bold = style.bold;
   bool first = true;
-  for (std::size_t i = 0; i < line.size();) {
+  for (std::size_t i = 0; i < line.size() && pen < limit;) {
     Code code;
     if (style.encoding)
-      if (const std::size_t n = ReadCode(line, i, code)) {
-        if (code.kind == Code::Bold) bold = true;
-        if (code.kind == Code::EndBold) bold = style.bold;
-        i += n;
-        continue;
-      }
-    const Utf8Char c = DecodeUtf8At(line, i);
-    i += static_cast<std::size_t>(c.bytes);
-    const char32_t cp = c.valid ? c.code : U'\uFFFD';
-    if (cp < 0x20) continue;
-    if (!first) width += style.spacing;
-    first = false;
-    const Glyph* g = glyphs_->Find(cp, style.pixelSize, bold);
-    width += g ? g->advance : SpaceAdvance(style.pixelSize, bold);
-  }
-  return width;
-}
-
-int UiPainter::DrawLine(Canvas& canvas, std::string_view line, float x, int baseline, const TextStyle& style,
-                        Color color, bool codes) {
-  constexpr int kStack = 8;
-  Color stack[kStack];
-  int depth = 0;
-  const float alpha = color.a;
-  Argb packed = Pack(color);
-  bool bold = style.bold;
-  bool first = true;
-  int drawn = 0;
-  const float right = static_cast<float>(canvas.clip().x1);
-  float pen = x;
-  for (std::size_t i = 0; i < line.size() && pen < right;) {
-    Code code;
-    if (style.encoding)
-      if (const std::size_t n = ReadCode(line, i, code)) {
+      if (const std::size_t n = ui::ReadTextCode(line, i, &code)) {
         i += n;
         if (code.kind == Code::Bold) bold = true;
         if (code.kind == Code::EndBold) bold = style.bold;
-        if (!codes) continue;
-        if (code.kind == Code::Colour) {
-          if (depth < kStack) stack[depth++] = color;
-          color = {code.color.r, code.color.g, code.color.b, code.color.a * alpha};
-          packed = Pack(color);
-        } else if (code.kind == Code::Pop && depth > 0) {
-          color = stack[--depth];
-          packed = Pack(color);
-        }
+        onCode(code);
         continue;
       }
     const Utf8Char c = DecodeUtf8At(line, i);
@@ -158,17 +80,42 @@ int UiPainter::DrawLine(Canvas& canvas, std::string_view line, float x, int base
     if (!first) pen += style.spacing;
     first = false;
     const Glyph* g = glyphs_->Find(cp, style.pixelSize, bold);
-    if (!g) {
-      pen += SpaceAdvance(style.pixelSize, bold);
-      continue;
-    }
-    if (g->coverage && g->width > 0 && g->height > 0) {
-      canvas.BlendCoverage(static_cast<int>(std::lround(pen)) + g->left, baseline - g->top, g->coverage, g->width,
-                           g->height, g->pitch, packed);
-      ++drawn;
-    }
-    pen += g->advance;
+    onGlyph(g, pen);
+    pen += g ? g->advance : SpaceAdvance(style.pixelSize, bold);
   }
+  return pen;
+}
+
+float UiPainter::LineWidth(std::string_view line, const TextStyle& style) {
+  return Walk(line, style, 0, std::numeric_limits<float>::infinity(), [](const Code&) {}, [](const Glyph*, float) {});
+}
+
+int UiPainter::DrawLine(Canvas& canvas, std::string_view line, float x, int baseline, const TextStyle& style,
+                        Color color, bool codes) {
+  constexpr int kStack = 8;
+  Color stack[kStack];
+  int depth = 0;
+  const float alpha = color.a;
+  Argb packed = Pack(color);
+  int drawn = 0;
+  const auto onCode = [&](const Code& code) {
+    if (!codes) return;
+    if (code.kind == Code::Colour) {
+      if (depth < kStack) stack[depth++] = color;
+      color = {code.color.r, code.color.g, code.color.b, code.color.a * alpha};
+      packed = Pack(color);
+    } else if (code.kind == Code::Pop && depth > 0) {
+      color = stack[--depth];
+      packed = Pack(color);
+    }
+  };
+  const auto onGlyph = [&](const Glyph* g, float pen) {
+    if (!g || !g->coverage || g->width <= 0 || g->height <= 0) return;
+    canvas.BlendCoverage(static_cast<int>(std::lround(pen)) + g->left, baseline - g->top, g->coverage, g->width,
+                         g->height, g->pitch, packed);
+    ++drawn;
+  };
+  Walk(line, style, x, static_cast<float>(canvas.clip().x1), onCode, onGlyph);
   return drawn;
 }
 

@@ -55,6 +55,8 @@ class UiPainter {
     float spacing = 0;      // extra pixels between glyphs
     bool encoding = false;  // colour and style codes read, not shown
   };
+  template <class OnCode, class OnGlyph>
+  float Walk(std::string_view line, const TextStyle& style, float pen, float limit, OnCode&& onCode, OnGlyph&& onGlyph);
   float LineWidth(std::string_view line, const TextStyle& style);
   // The glyphs drawn. With `codes`, colour codes change the colour (an effect's copy keeps its own).
   int DrawLine(Canvas& canvas, std::string_view line, float x, int baseline, const TextStyle& style, Color color,

@@ -21,30 +21,10 @@ constexpr std::string_view kSkyTop = "_SkyGradientTopColor";
 constexpr std::string_view kSkyBottom = "_SkyGradientBottomColor";
 constexpr std::string_view kMainColor = "_MainColor";
 
-struct Plane {
-  Vector3 normal;
-  float distance = 0;  // inside where Dot(normal, p) + distance >= 0
-};
-
 float Axis(const Vector3& v, int a) { return a == 0 ? v.x : (a == 1 ? v.y : v.z); }
 
 // How far a box reaches from its centre along a direction.
 float Reach(const Vector3& d, const Vector3& e) { return std::fabs(d.x) * e.x + std::fabs(d.y) * e.y + std::fabs(d.z) * e.z; }
-
-std::array<Plane, 6> FrustumPlanes(const Matrix4x4& vp) {
-  auto row = [&](int r) { return Vector4{vp.At(r, 0), vp.At(r, 1), vp.At(r, 2), vp.At(r, 3)}; };
-  const Vector4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
-  auto plane = [](const Vector4& a, const Vector4& b, float sign) {
-    return Plane{{a.x + sign * b.x, a.y + sign * b.y, a.z + sign * b.z}, a.w + sign * b.w};
-  };
-  return {plane(r3, r0, 1), plane(r3, r0, -1), plane(r3, r1, 1), plane(r3, r1, -1), plane(r3, r2, 1), plane(r3, r2, -1)};
-}
-
-bool InFrustum(const std::array<Plane, 6>& planes, const Bounds& b) {
-  for (const Plane& p : planes)
-    if (Vector3::Dot(p.normal, b.center) + p.distance + Reach(p.normal, b.extents) < 0) return false;
-  return true;
-}
 
 bool IsSet(const Color* c) { return c && (c->r != 0 || c->g != 0 || c->b != 0 || c->a != 0); }
 
@@ -132,9 +112,8 @@ void WorldPainter::PaintCamera(Canvas& canvas, const Camera& camera, float scale
   view.orthographic = camera.orthographic();
   view.nearPlane = std::max(camera.nearClipPlane(), 1e-4f);
   view.fogColor = RenderSettings::fogColor();
-  const std::array<Plane, 6> planes = FrustumPlanes(view.projection * view.worldToCamera);
-  const std::uint32_t mask = camera.cullingMask();
-  const std::array<float, 32>& layerDistances = camera.layerCullDistances();
+  const RenderSystem::Frustum frustum = RenderSystem::FrustumOf(camera);
+  const std::uint32_t mask = frustum.mask;
   const float farPlane = camera.farClipPlane();
 
   boxes_.clear();
@@ -154,9 +133,7 @@ void WorldPainter::PaintCamera(Canvas& canvas, const Camera& camera, float scale
     // A broken transform must not reach the sort, whose order would no longer hold.
     if (!std::isfinite(centreDepth + reach)) continue;
     const float nearest = centreDepth - reach;
-    const float limit = layerDistances[static_cast<std::size_t>(layer)];
-    if (nearest > (limit > 0 ? std::min(limit, farPlane) : farPlane)) continue;
-    if (!InFrustum(planes, b)) continue;
+    if (nearest > farPlane || !RenderSystem::Sees(frustum, b, layer)) continue;
     const Color base = BaseColor(*r);
     if (base.a <= 0) continue;
     // Fog by the box's nearest point: a long ground piece stays as clear as its near end.
@@ -228,11 +205,10 @@ void WorldPainter::DrawBox(Canvas& canvas, const View& view, const Box& box) {
       }
       const float light = FaceLight(axis, side);
       const Color& c = box.color;
-      const Color& f = view.fogColor;
-      const float t = box.fog;
-      const Color lit(c.r * light, c.g * light, c.b * light, c.a);
-      canvas.FillPolygon(points.data(), n,
-                         Pack(Color(lit.r + (f.r - lit.r) * t, lit.g + (f.g - lit.g) * t, lit.b + (f.b - lit.b) * t, c.a)));
+      // Lit, then faded into the fog; the box keeps its own alpha.
+      Color shaded = Color::Lerp({c.r * light, c.g * light, c.b * light, c.a}, view.fogColor, box.fog);
+      shaded.a = c.a;
+      canvas.FillPolygon(points.data(), n, Pack(shaded));
       ++stats_.faces;
       drewAny = true;
     }

@@ -17,23 +17,6 @@ constexpr float kNoLimit = std::numeric_limits<float>::infinity();
 constexpr float kSlack = 1e-3f;
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
-// Bytes of the colour or style code that starts at `i`, or 0 when the text there is not one.
-std::size_t CodeLength(std::string_view text, std::size_t i) {
-  if (text[i] != '[') return 0;
-  const std::size_t close = text.find(']', i + 1);
-  if (close == std::string_view::npos || close - i > 9) return 0;
-  const std::string_view inner = text.substr(i + 1, close - i - 1);
-  static constexpr std::string_view kStyles[] = {"-", "b", "/b", "i", "/i", "u", "/u", "s", "/s",
-                                                 "sub", "/sub", "sup", "/sup", "c", "/c"};
-  for (std::string_view s : kStyles)
-    if (inner == s) return close - i + 1;
-  if ((inner.size() == 6 || inner.size() == 8) && std::all_of(inner.begin(), inner.end(), IsHex))
-    return close - i + 1;
-  return 0;
-}
-
 bool IsWide(char32_t c) {
   return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
          (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
@@ -107,7 +90,7 @@ Measure Wrap(std::string_view text, const WrapRules& r, std::string& out) {
   std::size_t i = 0;
   while (i < text.size()) {
     if (r.encoding)
-      if (const std::size_t code = CodeLength(text, i)) {
+      if (const std::size_t code = ReadTextCode(text, i)) {
         out.append(text.substr(i, code));
         i += code;
         continue;
@@ -191,6 +174,43 @@ float PrintedHeight(int lines, int fontSize, int spacingY) {
 
 bool Resizes(Label::Overflow o) { return o == Label::Overflow::ResizeFreely || o == Label::Overflow::ResizeHeight; }
 }  // namespace
+
+std::size_t ReadTextCode(std::string_view text, std::size_t i, TextCode* out) {
+  if (text[i] != '[') return 0;
+  const std::size_t close = text.find(']', i + 1);
+  if (close == std::string_view::npos || close - i > 9) return 0;
+  const std::string_view inner = text.substr(i + 1, close - i - 1);
+  const std::size_t length = close - i + 1;
+  TextCode code;
+  if (inner.size() == 6 || inner.size() == 8) {
+    const auto digit = [](char c) {
+      if (c >= '0' && c <= '9') return c - '0';
+      if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+      if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+      return -1;
+    };
+    float channels[4] = {1, 1, 1, 1};
+    bool hex = true;
+    for (std::size_t c = 0; c < inner.size() / 2 && hex; ++c) {
+      const int hi = digit(inner[2 * c]), lo = digit(inner[2 * c + 1]);
+      hex = hi >= 0 && lo >= 0;
+      channels[c] = static_cast<float>(hi * 16 + lo) / 255.0f;
+    }
+    if (hex) {
+      if (out) *out = {TextCode::Colour, {channels[0], channels[1], channels[2], channels[3]}};
+      return length;
+    }
+  }
+  static constexpr std::string_view kStyles[] = {"-", "b", "/b", "i", "/i", "u", "/u", "s", "/s",
+                                                 "sub", "/sub", "sup", "/sup", "c", "/c"};
+  for (std::string_view s : kStyles)
+    if (inner == s) {
+      code.kind = s == "-" ? TextCode::Pop : s == "b" ? TextCode::Bold : s == "/b" ? TextCode::EndBold : TextCode::Other;
+      if (out) *out = code;
+      return length;
+    }
+  return 0;
+}
 
 float Label::GlyphAdvance(char32_t code, int fontSize) { return static_cast<float>(fontSize) * AdvanceShare(code); }
 

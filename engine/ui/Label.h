@@ -110,4 +110,13 @@ class Label : public Widget {
   mutable int fitCount_ = 0;
 };
 
+// A colour or style code of the labels' encoding ("[ff0000]", "[-]", "[b]"): wrapping keeps it
+// whole and costs it no width, drawing reads it.
+struct TextCode {
+  enum Kind : std::uint8_t { Other, Colour, Pop, Bold, EndBold } kind = Other;
+  Color color;
+};
+// Bytes of the code that starts at `i`, or 0 when the text there is not one (it is then shown).
+std::size_t ReadTextCode(std::string_view text, std::size_t i, TextCode* out = nullptr);
+
 }  // namespace engine::ui

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "engine/Audio.h"
+#include "engine/Random.h"
 #include "engine/window/ShimApi.h"
 
 namespace engine::window {
@@ -26,23 +27,7 @@ std::uint64_t HashName(std::string_view name) {
   return h;
 }
 
-// Seeded from the name, so a clip sounds the same every launch.
-class Dice {
- public:
-  explicit Dice(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t Next() {
-    std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-    return z ^ (z >> 31);
-  }
-  double Unit() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
-  int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
-  double Noise() { return Unit() * 2 - 1; }
-
- private:
-  std::uint64_t state_;
-};
+double Noise(Prng& dice) { return dice.NextDouble() * 2 - 1; }
 
 bool HasWord(std::string_view name, std::string_view word) { return name.find(word) != std::string_view::npos; }
 
@@ -109,35 +94,38 @@ Timeline MakeTimeline(double seconds, int step) {
   return line;
 }
 
+// One note added into `mix`: `sample(x)` (x running 0..1 over the note) shaped by the envelope.
+template <class Sample>
+void AddNote(std::vector<double>& mix, const Timeline& line, double start, double length, double attack,
+             double level, double sharpness, Sample sample) {
+  const int first = line.First(start);
+  Envelope envelope(line.At(first) - start, line.dt, length, std::min(attack, length / 4), sharpness);
+  for (int i = first; i < line.samples; ++i) {
+    const double t = line.At(i) - start;
+    if (t >= length) break;
+    mix[i] += level * envelope.Next(t) * sample(t / length);
+  }
+}
+
 // A tone whose frequency glides from `from` to `to` Hz, added into `mix`.
 void AddGlide(std::vector<double>& mix, const Timeline& line, double start, double length, double from, double to,
               Wave wave, double level, double sharpness) {
   double phase = 0;
-  const int first = line.First(start);
-  Envelope envelope(line.At(first) - start, line.dt, length, std::min(0.005, length / 4), sharpness);
-  for (int i = first; i < line.samples; ++i) {
-    const double t = line.At(i) - start;
-    if (t >= length) break;
-    const double x = t / length;
-    const double hz = from + (to - from) * x;
-    phase += kTwoPi * hz * line.dt;
-    mix[i] += level * envelope.Next(t) * Oscillate(wave, phase);
-  }
+  AddNote(mix, line, start, length, 0.005, level, sharpness, [&](double x) {
+    phase += kTwoPi * (from + (to - from) * x) * line.dt;
+    return Oscillate(wave, phase);
+  });
 }
 
 // Noise through a one-pole low-pass at `cutoff` Hz of the sound's time.
 void AddNoise(std::vector<double>& mix, const Timeline& line, double start, double length, double cutoff,
-              double level, double sharpness, Dice& dice) {
+              double level, double sharpness, Prng& dice) {
   const double a = 1 - std::exp(-kTwoPi * cutoff * line.dt);
   double low = 0;
-  const int first = line.First(start);
-  Envelope envelope(line.At(first) - start, line.dt, length, std::min(0.003, length / 4), sharpness);
-  for (int i = first; i < line.samples; ++i) {
-    const double t = line.At(i) - start;
-    if (t >= length) break;
-    low += a * (dice.Noise() - low);
-    mix[i] += level * 2.5 * envelope.Next(t) * low;
-  }
+  AddNote(mix, line, start, length, 0.003, level * 2.5, sharpness, [&](double) {
+    low += a * (Noise(dice) - low);
+    return low;
+  });
 }
 
 enum Kind { kFalling, kRising, kNoise, kChime };
@@ -158,14 +146,14 @@ int KindOf(std::string_view name, std::uint64_t hash) {
 
 void OneShot(std::string_view name, std::uint64_t hash, double seconds, std::vector<double>& mix,
              const Timeline& line) {
-  Dice dice(hash);
+  Prng dice(hash);  // seeded from the name, so a clip sounds the same every launch
   const int pick = KindOf(name, hash);
   // Two octaves from A3, so the game's sounds spread over a pleasant range.
-  const double base = Semitones(220, dice.Below(25));
+  const double base = Semitones(220, dice.Next(25));
   const Wave wave = (hash >> 23) & 1 ? Wave::Square : Wave::Sine;
   if (HasWord(name, "Coin") && !HasWord(name, "PowerDown")) {
     // Coins are the sound heard most: a bright, short rising pair of notes.
-    const double high = Semitones(1319, dice.Below(5));
+    const double high = Semitones(1319, dice.Next(5));
     AddGlide(mix, line, 0, seconds, high, high, Wave::Sine, 0.3, 5);
     const double second = std::min(0.06, seconds * 0.3);
     AddGlide(mix, line, second, seconds - second, Semitones(high, 5), Semitones(high, 5), Wave::Sine, 0.3, 4);
@@ -198,12 +186,12 @@ double MusicLength(std::uint64_t hash) {
 }
 
 void Music(std::uint64_t hash, std::vector<double>& mix, const Timeline& line, double seconds) {
-  Dice dice(hash);
+  Prng dice(hash);
   const double eighth = seconds / 16;
-  const double root = Semitones(220, dice.Below(8));
+  const double root = Semitones(220, dice.Next(8));
   static constexpr int kChords[4] = {0, 7, 9, 5};
   static constexpr int kPentatonic[5] = {0, 2, 4, 7, 9};
-  int degree = dice.Below(5);
+  int degree = dice.Next(5);
   for (int step = 0; step < 16; ++step) {
     const double start = step * eighth;
     const int chord = kChords[step / 4];
@@ -212,8 +200,8 @@ void Music(std::uint64_t hash, std::vector<double>& mix, const Timeline& line, d
                0.22, 2);
     if (step % 4 == 0) AddGlide(mix, line, start, 0.09, 130, 45, Wave::Sine, 0.25, 3);
     if (step % 2 == 1) AddNoise(mix, line, start, 0.03, 6000, 0.05, 6, dice);
-    degree = std::clamp(degree + dice.Below(5) - 2, 0, 9);
-    if (dice.Below(5) == 0) continue;  // a rest now and then
+    degree = std::clamp(degree + dice.Next(5) - 2, 0, 9);
+    if (dice.Next(5) == 0) continue;  // a rest now and then
     const double note = Semitones(root * 2, kPentatonic[degree % 5] + 12 * (degree / 5));
     AddGlide(mix, line, start, eighth, note, note, Wave::Square, 0.18, 3);
   }
@@ -223,9 +211,9 @@ void Music(std::uint64_t hash, std::vector<double>& mix, const Timeline& line, d
 double PatternLength(std::uint64_t hash) { return 4 * (0.15 + 0.05 * static_cast<double>((hash >> 9) % 4)); }
 
 void Pattern(std::uint64_t hash, std::vector<double>& mix, const Timeline& line, double seconds) {
-  Dice dice(hash);
+  Prng dice(hash);
   const double beat = seconds / 4;
-  const double base = Semitones(220, dice.Below(13));
+  const double base = Semitones(220, dice.Next(13));
   static constexpr int kSteps[4] = {0, 7, 12, 7};
   const bool noisy = ((hash >> 29) % 3) == 0;
   const Wave wave = (hash >> 23) & 1 ? Wave::Square : Wave::Sine;

@@ -14,14 +14,12 @@
 #include "profile/Achievements.h"
 #include "profile/GameDataInfo.h"
 #include "profile/TasksManager.h"
-#include "support/RunRunner.h"
+#include "support/SavedProfile.h"
 #include "support/SessionFixture.h"
 #include "ui/framework/UIBaseScreen.h"
 #include "ui/framework/UIScreenController.h"
 
 namespace {
-
-using testsupport::RunRunner;
 
 class AchievementGameTest : public testsupport::SessionTest {
  protected:
@@ -55,13 +53,6 @@ class AchievementGameTest : public testsupport::SessionTest {
     for (int i = 0; i < maxFrames && session->Step(); ++i) {
     }
     EXPECT_TRUE(session->ended());
-  }
-  engine::Json SavedProfile() {
-    const testsupport::RunResult run = RunRunner("--dump-profile --data-dir " + dataDir().string(), false);
-    EXPECT_EQ(run.status, 0);
-    const std::optional<engine::Json> json = engine::ParseJson(run.out);
-    EXPECT_TRUE(json) << run.out;
-    return json ? *json : engine::Json();
   }
 
   // The saved claim flags, one per achievement.
@@ -98,7 +89,7 @@ TEST_F(AchievementGameTest, AScriptClaimsAnAchievementFromTheMainMenuAndTheSaved
   EXPECT_TRUE(GameDataInfo::Instance().GetCurrentAchievementAward(achievement));
   GameDataInfo::Instance().Save();
 
-  engine::Json saved = SavedProfile();
+  engine::Json saved = testsupport::SavedProfile(dataDir());
   ASSERT_TRUE(saved.is_object());
   EXPECT_EQ(saved["keys"]["AmountOfCoins"], std::to_string(coins + reward));
   const std::vector<std::string> claims = Claims(saved);
@@ -117,7 +108,7 @@ TEST_F(AchievementGameTest, AGameQuitWhileTheRewardShowsSavesTheAchievementUncla
   EXPECT_EQ(UIScreenController::Instance()->GetCurrentPopupName(), "GetFreeRewardPopup");
   GameDataInfo::Instance().Save();
 
-  engine::Json saved = SavedProfile();
+  engine::Json saved = testsupport::SavedProfile(dataDir());
   ASSERT_TRUE(saved.is_object());
   EXPECT_EQ(saved["keys"]["AmountOfCoins"], std::to_string(coins));
   const std::vector<std::string> claims = Claims(saved);

@@ -4,7 +4,6 @@
 // menu's daily button opens the popup too, and closing it pays nothing.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "engine/DateTime.h"
@@ -12,13 +11,11 @@
 #include "profile/DailyLandingAwards.h"
 #include "profile/GameDataInfo.h"
 #include "profile/PropType.h"
-#include "support/RunRunner.h"
+#include "support/SavedProfile.h"
 #include "support/SessionFixture.h"
 #include "ui/framework/UIScreenController.h"
 
 namespace {
-
-using testsupport::RunRunner;
 
 class DailyRewardsGameTest : public testsupport::SessionTest {
  protected:
@@ -41,13 +38,6 @@ class DailyRewardsGameTest : public testsupport::SessionTest {
     p.HasBuySpecialPack(true);
     p.lastShowUpgradeCharacterAttributeAdDate(Now());
     p.SetUpgradeAmount(PropType::helmet, 1);
-  }
-  engine::Json SavedProfile() {
-    const testsupport::RunResult run = RunRunner("--dump-profile --data-dir " + dataDir().string(), false);
-    EXPECT_EQ(run.status, 0);
-    const std::optional<engine::Json> json = engine::ParseJson(run.out);
-    EXPECT_TRUE(json) << run.out;
-    return json ? *json : engine::Json();
   }
 };
 
@@ -73,16 +63,12 @@ TEST_F(DailyRewardsGameTest, AScriptCollectsTheDailyRewardFromTheMainMenuAndTheS
   EXPECT_EQ(p.amountOfCoins(), coins + first.Amount);
   EXPECT_TRUE(p.dailyLandingPayedOut());
 
-  engine::Json saved = SavedProfile();
+  engine::Json saved = testsupport::SavedProfile(dataDir());
   ASSERT_TRUE(saved.is_object());
   EXPECT_EQ(saved["keys"]["AmountOfCoins"], std::to_string(coins + first.Amount));
   EXPECT_EQ(saved["keys"]["DailyLandingInRow"], "1");
   EXPECT_EQ(saved["keys"]["DailyLandingPayedOut"], "True");
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(DailyRewardsGameTest, TheMenusDailyButtonOpensThePopupAndItsCloseButtonLeavesTheRewardForLater) {
   Boot("0 wait-screen FrontUI\n+0.5 press Daily\n+0 wait-screen DailyRewardsPopup\n+0.5 press Panel/Close\n"

@@ -3,7 +3,6 @@
 // video pays coins or gems through the free-reward popup; the saved profile shows the reward.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "core/Game.h"
@@ -13,14 +12,12 @@
 #include "engine/ui/UiSystem.h"
 #include "profile/GameDataInfo.h"
 #include "profile/PropType.h"
-#include "support/RunRunner.h"
+#include "support/SavedProfile.h"
 #include "support/SessionFixture.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/FreeViewBox.h"
 
 namespace {
-
-using testsupport::RunRunner;
 
 class FreeVideoBoxGameTest : public testsupport::SessionTest {
  protected:
@@ -29,13 +26,6 @@ class FreeVideoBoxGameTest : public testsupport::SessionTest {
     // One board owned keeps the board offer off the menu, where the box would wait under it.
     GameDataInfo::Instance().SetUpgradeAmount(PropType::helmet, 1);
     GameDataInfo::Instance().Save();
-  }
-  engine::Json SavedProfile() {
-    const testsupport::RunResult run = RunRunner("--dump-profile --data-dir " + dataDir().string(), false);
-    EXPECT_EQ(run.status, 0);
-    const std::optional<engine::Json> json = engine::ParseJson(run.out);
-    EXPECT_TRUE(json) << run.out;
-    return json ? *json : engine::Json();
   }
 };
 
@@ -67,7 +57,7 @@ TEST_F(FreeVideoBoxGameTest, TheDroppedBoxOpensTheVideoOfferWhoseVideoPaysThroug
   EXPECT_TRUE(paidCoins || paidGems) << p.amountOfCoins() << " coins, " << p.amountOfKeys() << " keys";
   GameDataInfo::Instance().Save();
 
-  engine::Json saved = SavedProfile();
+  engine::Json saved = testsupport::SavedProfile(dataDir());
   ASSERT_TRUE(saved.is_object());
   EXPECT_EQ(saved["keys"]["AmountOfCoins"], std::to_string(p.amountOfCoins()));
   EXPECT_EQ(saved["keys"]["AmountOfKeys"], std::to_string(p.amountOfKeys()));

@@ -3,95 +3,55 @@
 // and its cancel, and the no-network notice, all played by scripts through the driver's session.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
-#include <memory>
-#include <optional>
 #include <sstream>
 #include <string>
 
-#include "app/Driver.h"
-#include "app/Script.h"
 #include "engine/Device.h"
 #include "engine/Json.h"
-#include "engine/Log.h"
 #include "engine/Preferences.h"
-#include "engine/Runtime.h"
 #include "presentation/Settings.h"
 #include "profile/GameDataInfo.h"
+#include "support/LaunchesFixture.h"
 #include "support/ScreenLog.h"
-#include "support/SessionFixture.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/MainScreen.h"
 
 namespace {
 
-class SettingsMenusGameTest : public testsupport::SessionTest {
+using testsupport::Asked;
+using testsupport::Shown;
+
+class SettingsMenusGameTest : public testsupport::LaunchesTest {
  protected:
-  // A first session finishes the tutorial (and, when `raceOpen`, has collected enough coins in
-  // runs for the race); the profile is saved at its end.
+  // A first launch finishes the tutorial (and, when `raceOpen`, has collected enough coins in
+  // runs for the race); its quit saves the profile.
   void ReturningPlayer(bool raceOpen = false) {
-    engine::RuntimeOptions options;
-    options.dataDir = dataDir();
-    engine::Runtime first(options);
-    DriverSession boot(first, kFrame);
-    ASSERT_TRUE(boot.Boot());
-    for (int i = 0; i < 240 && !boot.menuShown(); ++i) boot.Step();
-    ASSERT_TRUE(boot.menuShown()) << boot.failure();
-    GameDataInfo::Instance().tutorialCompleted(true);
-    if (raceOpen) GameDataInfo::Instance().coinsCollectByRun(MainScreen::kRaceUnlockCoins);
-    // The attribute cells offer their tiers for tokens rather than a video.
-    GameDataInfo::Instance().attributeFreeViewCount(0);
-    first.Quit();
+    SaveAProfile([raceOpen](GameDataInfo& profile) {
+      profile.tutorialCompleted(true);
+      if (raceOpen) profile.coinsCollectByRun(MainScreen::kRaceUnlockCoins);
+      // The attribute cells offer their tiers for tokens rather than a video.
+      profile.attributeFreeViewCount(0);
+    });
   }
 
-  // Plays `script` in a fresh game of the returning player; the screen log's text.
+  // Plays `script` in a fresh launch of the returning player; the screen log's text.
   std::string Play(const std::string& scriptText, const char* reachability = "wifi") {
-    played.reset();
-    game.reset();
-    std::string error;
-    std::optional<Script> script = ParseScript(scriptText, kFrame, error);
-    EXPECT_TRUE(script) << error;
-    if (!script) return {};
-    engine::RuntimeOptions options;
-    options.dataDir = dataDir();
-    game = std::make_unique<engine::Runtime>(options);
-    game->SetSetting(engine::device_settings::Reachability, reachability);
     testsupport::ScreenLog screenLog;
-    played = std::make_unique<DriverSession>(*game, kFrame, *script);
-    played->SetScreenLog(screenLog.file());
-    EXPECT_TRUE(played->Boot()) << played->failure();
-    for (int i = 0; i < 60 * 40 && played->Step(); ++i) {
+    Launch(scriptText, [&] { runtime->SetSetting(engine::device_settings::Reachability, reachability); },
+           screenLog.file());
+    if (HasFatalFailure()) return {};
+    for (int i = 0; i < 60 * 40 && session->Step(); ++i) {
     }
     return screenLog.Text();
   }
-  void TearDown() override {
-    played.reset();
-    game.reset();
-    SessionTest::TearDown();
-  }
 
-  static bool Shown(const std::string& name, const std::string& screenLog) {
-    return screenLog.find("screen " + name + "\n") != std::string::npos ||
-           screenLog.find("popup " + name + "\n") != std::string::npos;
-  }
-  // Shown, or asked for and named as having no template yet.
-  bool Asked(const std::string& name, const std::string& screenLog) const {
-    if (Shown(name, screenLog)) return true;
-    for (const engine::LogEntry& e : logs.Entries())
-      if (e.message.find("\"" + name + "\" has no template") != std::string::npos) return true;
-    return false;
-  }
   engine::Json PreferencesFile() const {
-    std::ifstream in(dataDir() / std::string(engine::PreferenceStore::FileName));
+    std::ifstream in(folder / std::string(engine::PreferenceStore::FileName));
     std::stringstream text;
     text << in.rdbuf();
     return engine::ParseJson(text.str()).value_or(engine::Json::object());
   }
-
-  std::unique_ptr<engine::Runtime> game;
-  std::unique_ptr<DriverSession> played;
 };
 
 TEST_F(SettingsMenusGameTest, TheSettingsDoorLeadsToTheMusicSwitchTheNameChangeAndThePrivacyPage) {
@@ -113,12 +73,13 @@ TEST_F(SettingsMenusGameTest, TheSettingsDoorLeadsToTheMusicSwitchTheNameChangeA
       "+0.3 press Panel/Close\n"
       "+0.1 wait-screen FrontUI\n"
       "+0.3 quit\n");
-  ASSERT_TRUE(played->quit()) << played->failure();
+  ASSERT_TRUE(session->quit()) << session->failure();
   EXPECT_TRUE(Shown("SettingsPopup", screens)) << screens;
   EXPECT_TRUE(Shown("PrivacyPolicyPopup", screens)) << screens;
   EXPECT_FALSE(Settings::optionMusic());
   EXPECT_EQ(GameDataInfo::Instance().TopRunData().playerName, "Dash Runner") << screens;
-  game.reset();
+  session.reset();
+  runtime.reset();
   EXPECT_EQ(PreferencesFile()["Option_Music"], 0);
 }
 
@@ -133,9 +94,9 @@ TEST_F(SettingsMenusGameTest, TheShopAndRankDoorsOpenTheirScreens) {
     SCOPED_TRACE(door.path);
     logs.Clear();
     const std::string screens = Play(std::string("0 wait-screen FrontUI\n+0.5 press ") + door.path + "\n+0.5 quit\n");
-    ASSERT_TRUE(played->quit()) << played->failure();
+    ASSERT_TRUE(session->quit()) << session->failure();
     // The rank screen shows under its loading popup.
-    EXPECT_TRUE(Asked(door.asked, screens) || UIScreenController::Instance()->GetTopScreenName() == door.asked)
+    EXPECT_TRUE(Asked(door.asked, screens, logs) || UIScreenController::Instance()->GetTopScreenName() == door.asked)
         << screens;
   }
 }
@@ -151,7 +112,7 @@ TEST_F(SettingsMenusGameTest, AGoldChestWithoutKeysOpensTheShortageOfferWhoseCan
       "+0.3 press Panel/Cancel\n"
       "+0.1 wait-screen ChestScreen\n"
       "+0.3 quit\n");
-  ASSERT_TRUE(played->quit()) << played->failure();
+  ASSERT_TRUE(session->quit()) << session->failure();
   EXPECT_TRUE(Shown("NotEnoughPopup", screens)) << screens;
   EXPECT_TRUE(UIScreenController::Instance()->IsPopupQueueEmpty());
 }
@@ -167,7 +128,7 @@ TEST_F(SettingsMenusGameTest, AnAttributeTierWithoutTokensOpensTheUpgradeShortag
       "+0.3 press Panel/Cancel\n"
       "+0.1 wait-screen CharacterScreen\n"
       "+0.3 quit\n");
-  ASSERT_TRUE(played->quit()) << played->failure() << screens;
+  ASSERT_TRUE(session->quit()) << session->failure() << screens;
   EXPECT_TRUE(Shown("NotEnoughUpgrdesPopup", screens)) << screens;
   EXPECT_TRUE(UIScreenController::Instance()->IsPopupQueueEmpty());
 }
@@ -181,7 +142,7 @@ TEST_F(SettingsMenusGameTest, TheRaceSearchCancelsBackToTheMenuAndWithoutNetwork
       "+0.5 press Cancel\n"
       "+0.1 wait-screen FrontUI\n"
       "+0.3 quit\n");
-  ASSERT_TRUE(played->quit()) << played->failure();
+  ASSERT_TRUE(session->quit()) << session->failure();
   EXPECT_TRUE(Shown("SearchingUI", screens)) << screens;
   EXPECT_EQ(UIScreenController::Instance()->GetTopScreenName(), "FrontUI");
 
@@ -191,7 +152,7 @@ TEST_F(SettingsMenusGameTest, TheRaceSearchCancelsBackToTheMenuAndWithoutNetwork
       "+0.1 wait-screen NoNetworkPopup\n"
       "+2.5 quit\n",
       "none");
-  ASSERT_TRUE(played->quit()) << played->failure();
+  ASSERT_TRUE(session->quit()) << session->failure();
   EXPECT_TRUE(Shown("NoNetworkPopup", screens)) << screens;
   EXPECT_FALSE(Shown("SearchingUI", screens)) << screens;
   EXPECT_TRUE(UIScreenController::Instance()->IsPopupQueueEmpty()) << "the notice closed itself";

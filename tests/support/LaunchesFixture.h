@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -59,14 +60,19 @@ class LaunchesTest : public ::testing::Test {
   }
 
   // The next launch, booted and played to the main menu under `scriptText`; `beforeBoot` runs on
-  // the new runtime before it boots.
-  void Launch(const std::string& scriptText, const std::function<void()>& beforeBoot = {}) {
+  // the new runtime before it boots, and `screenLog` gets the session's screen changes. The last
+  // launch goes first (its session before its runtime), as a phone ends one game before the next.
+  void Launch(const std::string& scriptText, const std::function<void()>& beforeBoot = {},
+              std::FILE* screenLog = nullptr) {
+    session.reset();
+    runtime.reset();
     runtime = std::make_unique<engine::Runtime>(options);
     if (beforeBoot) beforeBoot();
     std::string error;
     const std::optional<Script> script = ParseScript(scriptText, kLaunchFrame, error);
     ASSERT_TRUE(script) << error;
     session = std::make_unique<DriverSession>(*runtime, kLaunchFrame, *script);
+    if (screenLog) session->SetScreenLog(screenLog);
     ASSERT_TRUE(session->Boot()) << session->failure();
     ASSERT_TRUE(StepUntil([this] { return session->menuShown(); }, 600)) << session->failure();
   }

@@ -1,4 +1,5 @@
-// Test support: the runner's screen log ("   12.30 s  screen FrontUI") kept in memory.
+// Test support: the runner's screen log ("   12.30 s  screen FrontUI") kept in memory, and what
+// a log's text shows.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "engine/Log.h"
 
 namespace testsupport {
 
@@ -45,5 +48,16 @@ class ScreenLog {
   std::size_t size_ = 0;
   std::FILE* file_;
 };
+
+// The screen or popup `name` showed at some time of a screen log's text.
+inline bool Shown(const std::string& name, const std::string& screenLog) {
+  return screenLog.find("screen " + name + "\n") != std::string::npos ||
+         screenLog.find("popup " + name + "\n") != std::string::npos;
+}
+
+// Shown, or asked for and named in the log as having no template yet.
+inline bool Asked(const std::string& name, const std::string& screenLog, const engine::LogCapture& logs) {
+  return Shown(name, screenLog) || logs.Contains("\"" + name + "\" has no template");
+}
 
 }  // namespace testsupport

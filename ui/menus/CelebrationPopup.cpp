@@ -317,7 +317,8 @@ engine::Routine CelebrationPopup::_ShowReward(int index) {
     currentCaption.reset(caption);
     if (reward.rewardType != CelebrationRewardType::highscore) {
       StopRoutine(kCaptionFade);
-      StartRoutine(AnimateAlpha(currentCaption, kCaptionFadeTime, 1), kCaptionFade);
+      // The caption's alpha is its big label's, which goes with the caption.
+      StartRoutine(AnimateAlpha(caption->bigLabel, kCaptionFadeTime, 1), kCaptionFade);
     }
   }
   co_yield engine::Wait::Seconds(kBeforeRemoval);
@@ -382,21 +383,6 @@ engine::Routine CelebrationPopup::AnimateAlpha(engine::Handle<engine::ui::Label>
     engine::ui::Label* shown = label.get();
     if (!shown) co_return;
     shown->setAlpha(from + (alpha - from) * factor);
-    co_yield nullptr;
-  }
-}
-
-engine::Routine CelebrationPopup::AnimateAlpha(engine::Handle<CelebrationPopupLabelTemplate> caption, float duration,
-                                               float alpha) {
-  const CelebrationPopupLabelTemplate* start = caption.get();
-  if (!start) co_return;
-  const float from = start->Alpha();
-  float factor = 0;
-  while (factor < 1) {
-    factor = std::clamp(factor + engine::Time::deltaTime() / duration, 0.0f, 1.0f);
-    CelebrationPopupLabelTemplate* shown = caption.get();
-    if (!shown) co_return;
-    shown->Alpha(from + (alpha - from) * factor);
     co_yield nullptr;
   }
 }

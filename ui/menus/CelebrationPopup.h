@@ -114,7 +114,6 @@ class CelebrationPopup : public UIBaseScreen {
   engine::Routine _ShowReward(int index);
   engine::Routine NextReward();
   engine::Routine AnimateAlpha(engine::Handle<engine::ui::Label> label, float duration, float alpha);
-  engine::Routine AnimateAlpha(engine::Handle<CelebrationPopupLabelTemplate> caption, float duration, float alpha);
   engine::Routine CloseNextFrame();
   // Starts the list taken now; false when it is empty.
   bool StartList();

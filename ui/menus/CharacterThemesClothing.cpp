@@ -22,8 +22,7 @@ void CharacterThemesClothing::InitThemeButtons() {
     made->setName("Theme" + engine::ToText(i));
     made->transform().setLocalPosition(engine::Vector3(xShift ? static_cast<float>(xOffset * i) : 0.0f,
                                                        yShift ? static_cast<float>(i * yOffset) : 0.0f, -1.0f));
-    button->index = i;
-    button->clothing.reset(this);
+    button->Init(i, this);
     button->ChangeColor(defaultBgColor, defaultIconColor);
     themeButtons[static_cast<std::size_t>(i)].reset(button);
   }

@@ -3,9 +3,13 @@
 
 #include "profile/GameDataInfo.h"
 #include "profile/PropType.h"
+#include "ui/menus/ChestLooks.h"
 
-void ChestButtonInFrontUI::SetActive(engine::Handle<engine::SceneObject>& object, bool active) {
-  if (engine::SceneObject* o = object.get()) o->SetActive(active);
+using chestlooks::SetActive;
+
+void ChestButtonInFrontUI::ShowCountdown() {
+  if (engine::ui::Label* label = coutingLbl.get())
+    if (text_.Update(CountDownText::kDefaultFormat, ts)) label->setText(text_.text());
 }
 
 void ChestButtonInFrontUI::Show() {
@@ -19,8 +23,7 @@ void ChestButtonInFrontUI::Show() {
     SetActive(free, false);
     isCounting = true;
     text_.Reset();
-    if (engine::ui::Label* label = coutingLbl.get())
-      if (text_.Update(CountDownText::kDefaultFormat, ts)) label->setText(text_.text());
+    ShowCountdown();
     return;
   }
   isCounting = false;
@@ -63,6 +66,5 @@ void ChestButtonInFrontUI::OnLateFrame() {
     Show();
     return;
   }
-  if (engine::ui::Label* label = coutingLbl.get())
-    if (text_.Update(CountDownText::kDefaultFormat, ts)) label->setText(text_.text());
+  ShowCountdown();
 }

@@ -31,7 +31,7 @@ class ChestButtonInFrontUI : public engine::Component {
   bool isCounting = false;
 
  private:
-  static void SetActive(engine::Handle<engine::SceneObject>& object, bool active);
-  // The label's text is rebuilt only when the shown second changes.
+  // The label's text for `ts`, rebuilt only when the shown second changes.
+  void ShowCountdown();
   CountDownText text_;
 };

@@ -1,9 +1,10 @@
 // Screens and popups: the chest family's small looks: a chest's wiggle (a rotation tween) on and
-// off, and objects shown or hidden through handles that may be empty.
+// off, objects shown or hidden through handles that may be empty, and price labels.
 #pragma once
 
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Tween.h"
 
 namespace chestlooks {
@@ -26,6 +27,16 @@ inline void Rest(const engine::Handle<engine::ui::TweenRotation>& tween) {
     t->ResetToBeginning();
     t->setEnabled(false);
     t->transform().setLocalRotation(engine::Quaternion::Identity());
+  }
+}
+
+// A price on its label; without a price from the tables (below zero) the label stays empty.
+inline void ShowPrice(const engine::Handle<engine::ui::Label>& label, int price) {
+  if (engine::ui::Label* l = label.get()) {
+    if (price >= 0)
+      l->SetNumber(price);
+    else
+      l->setText("");
   }
 }
 

@@ -52,13 +52,7 @@ void ChestOpenButton::ResetButtonStateAccording() {
   if (profile.GetUpgradeAmount(PropType::sliverChest) < 1) {
     EnterState(State::Buy);
     const Upgrade* row = Upgrades::TryGet(PropType::sliverChest);
-    const int coins = row ? row->getPrice(0) : -1;
-    if (engine::ui::Label* label = buyPriceLbl.get()) {
-      if (coins >= 0)
-        label->SetNumber(coins);
-      else
-        label->setText("");
-    }
+    chestlooks::ShowPrice(buyPriceLbl, row ? row->getPrice(0) : -1);
     if (container) {
       container->NormalShow();
       container->ClearOtherShow();

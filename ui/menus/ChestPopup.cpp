@@ -61,7 +61,6 @@ void ChestPopup::Show() {
 void ChestPopup::Hide() {
   UIBaseScreen::Hide();
   StopAllRoutines();
-  isPlaying = false;
   _waitingForTap = false;
   DestroyMade();
 }
@@ -309,21 +308,6 @@ engine::Routine ChestPopup::MoveAndScale(engine::Handle<engine::SceneObject> ico
     moved->transform().setLocalScale({scale, scale, scale});
     moved->transform().setLocalPosition({start.x + s * dx, start.y + s * dy, start.z});
     moved->transform().setLocalEulerAngles({0, angle * factor, 0});
-    co_yield nullptr;
-  }
-}
-
-engine::Routine ChestPopup::PlayIdleAnimation() {
-  engine::SceneObject* chest = currentChest.get();
-  if (!chest) co_return;
-  const float startY = chest->transform().localPosition().y;
-  isPlaying = true;
-  while (isPlaying) {
-    engine::SceneObject* moved = currentChest.get();
-    if (!moved) co_return;
-    engine::Vector3 at = moved->transform().localPosition();
-    at.y = startY + std::sin(engine::Time::time() * std::numbers::pi_v<float>) * 10;
-    moved->transform().setLocalPosition(at);
     co_yield nullptr;
   }
 }

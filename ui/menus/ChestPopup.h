@@ -71,14 +71,12 @@ class ChestPopup : public UIBaseScreen {
 
   // Run-time state.
   engine::Handle<engine::SceneObject> tmp;
-  bool isPlaying = false;
   engine::Handle<engine::SceneObject> currentChest;
 
  private:
   engine::Routine InitCleanObject();
   engine::Routine MoveGameObjct();
   engine::Routine MoveAndScale(engine::Handle<engine::SceneObject> icon, float dx, float dy);
-  engine::Routine PlayIdleAnimation();
   // Rolls, grants and lays out the items; false when nothing was granted.
   bool GrantPrize(const Chest::PrizeEntry& prize, engine::SceneObject& anchor);
   engine::SceneObject& ModelParent();

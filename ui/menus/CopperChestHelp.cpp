@@ -6,8 +6,8 @@
 #include "profile/GameDataInfo.h"
 #include "services/QueltSdkListener.h"
 #include "services/RewardAdId.h"
+#include "ui/framework/RewardVideoRequest.h"
 #include "ui/framework/UIScreenController.h"
-#include "ui/framework/UISliderInController.h"
 #include "ui/menus/ChestLooks.h"
 
 namespace {
@@ -80,18 +80,7 @@ void CopperChestHelp::OnOpenButtonClick() {
   Open();
 }
 
-void CopperChestHelp::OnFreeViewClick() {
-  if (!UIScreenController::CheckNetwork()) {
-    if (UIScreenController* screens = UIScreenController::Instance()) screens->PushPopup("NoNetworkPopup");
-    return;
-  }
-  QueltSdk& sdk = QueltSdk::Instance();
-  if (sdk.HasRewardAd()) {
-    sdk.ShowRewardAd(static_cast<int>(RewardAdId::CopperChest));
-    return;
-  }
-  if (UISliderInController* banners = UISliderInController::Instance()) banners->OnNetErrorPickedUp();
-}
+void CopperChestHelp::OnFreeViewClick() { RewardVideoRequest::Ask(RewardAdId::CopperChest); }
 
 void CopperChestHelp::OnFreeView(QueltSdk::AdEventType type, int rewardId, const std::string&) {
   if (type != QueltSdk::AdEventType::RewardAdShowFinished || rewardId != static_cast<int>(RewardAdId::CopperChest))

@@ -11,6 +11,7 @@
 #include "profile/GameDataInfo.h"
 #include "profile/PurchaseHandler.h"
 #include "ui/framework/UIScreenController.h"
+#include "ui/menus/ChestLooks.h"
 
 int GoldChestHelp::Price() {
   const Chest::ChestData* data = Chest::TryGetChestData(Chest::Type::Gold);
@@ -24,15 +25,7 @@ void GoldChestHelp::OnCreated() {
   if (auto* buy = parts.Get<engine::ui::Button>("Buy")) buy->onClick.Add(this, &GoldChestHelp::OnBuyButtonClick);
 }
 
-void GoldChestHelp::Show() {
-  const int cost = Price();
-  if (engine::ui::Label* label = price.get()) {
-    if (cost >= 0)
-      label->SetNumber(cost);
-    else
-      label->setText("");
-  }
-}
+void GoldChestHelp::Show() { chestlooks::ShowPrice(price, Price()); }
 
 void GoldChestHelp::OnBuyButtonClick() {
   const int cost = Price();

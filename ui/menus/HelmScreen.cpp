@@ -108,7 +108,6 @@ void HelmScreen::InitHelms() {
     OverlayIndex* tag = cell->GetComponent<OverlayIndex>();
     if (!tag) tag = &cell->AddComponent<OverlayIndex>();
     tag->index = k;
-    helmIndices.push_back(k);
     helmCells.emplace_back(cell);
   }
   Utility::SetLayerRecursively(&anchor->transform(), kCarouselLayer);
@@ -149,8 +148,7 @@ void HelmScreen::CenterOn(Helmets::HelmType helm) {
 void HelmScreen::Show() {
   UIBaseScreen::Show();
   UpdateDisplayedModelWithTheme(_currentHelmShown);
-  UpdateNames();
-  UpdateButtons();
+  UpdateNamesAndButtons();
 }
 
 void HelmScreen::Hide() {
@@ -167,8 +165,7 @@ void HelmScreen::OnArrowClick(int add) {
   _currentHelmShown = scrollHelms[static_cast<std::size_t>(next)].type;
   CenterOn(_currentHelmShown);
   UpdateDisplayedModelWithTheme(_currentHelmShown);
-  UpdateNames();
-  UpdateButtons();
+  UpdateNamesAndButtons();
 }
 
 void HelmScreen::ScrollClicked(engine::Vector2 pos) {
@@ -295,8 +292,7 @@ void HelmScreen::OnFrame() {
   if (middle >= 0 && scrollHelms[static_cast<std::size_t>(middle)].type != _currentHelmShown) {
     _currentHelmShown = scrollHelms[static_cast<std::size_t>(middle)].type;
     UpdateDisplayedModelWithTheme(_currentHelmShown);
-    UpdateNames();
-    UpdateButtons();
+    UpdateNamesAndButtons();
   }
   FollowPanel();
   ApplyScales();

@@ -118,7 +118,6 @@ class HelmScreen : public UIBaseScreen {
   bool _popupActive = false;
   std::vector<Helmets::HelmType> helmList;
   std::vector<HelmState> scrollHelms;
-  std::vector<int> helmIndices;
   std::vector<engine::Handle<engine::SceneObject>> helmCells;
   // The cell last seen in the middle and the model it stands for (-1: none).
   engine::Handle<engine::SceneObject> centredCell_;

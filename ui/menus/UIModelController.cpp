@@ -84,6 +84,15 @@ void UIModelController::FillHooks() {
 
 // ---- Placing -------------------------------------------------------------------------------
 
+const Characters::Model* UIModelController::CharacterRecord(Characters::CharacterType type) const {
+  const Characters::Model* record = Characters::TryGetModel(type);
+  if (!record)
+    engine::Log::Error("UIModelController: the character table has no character " +
+                           std::to_string(static_cast<int>(type)),
+                       &object());
+  return record;
+}
+
 bool UIModelController::PoseFor(ModelScreen screen, Pose& pose) const {
   const UIPosScalesAndAtlas* constants = UIPosScalesAndAtlas::Instance();
   // A scene without its constants (reported by their lookup) poses by their defaults.
@@ -128,15 +137,10 @@ engine::SceneObject* UIModelController::_ActivateModel(Characters::CharacterType
     ClearModels();
   else
     isShownInCelebrate = false;
-  const Characters::Model* record = Characters::TryGetModel(characterName);
   Pose pose;
   if (!PoseFor(screen, pose)) return nullptr;
-  if (!record) {
-    engine::Log::Error("UIModelController: the character table has no character " +
-                           std::to_string(static_cast<int>(characterName)),
-                       &object());
-    return nullptr;
-  }
+  const Characters::Model* record = CharacterRecord(characterName);
+  if (!record) return nullptr;
   if (!pose.anchor) {
     engine::Log::Error("UIModelController: no anchor for menu screen " + std::to_string(static_cast<int>(screen)),
                        &object());
@@ -193,17 +197,19 @@ void UIModelController::AfterPlacing(CharacterModel& model, ModelScreen screen) 
   }
 }
 
-void UIModelController::PlaceRaceModel(CharacterModel& model) {
-  if (engine::Animation* player = model.GetAnimation()) {
-    AddClipWhenMissing(*player, raceConculationClip);
-    AddClipWhenMissing(*player, raceIdleClip);
-    if (raceModelNum == 0 && raceConculationClip) {
-      player->Play(raceConculationClip->name());
-      if (raceIdleClip) player->CrossFadeQueued(raceIdleClip->name());
-    } else if (raceIdleClip) {
-      player->Play(raceIdleClip->name());
-    }
+void UIModelController::PlayRaceClips(engine::Animation& player, bool winner) const {
+  AddClipWhenMissing(player, raceConculationClip);
+  AddClipWhenMissing(player, raceIdleClip);
+  if (winner && raceConculationClip) {
+    player.Play(raceConculationClip->name());
+    if (raceIdleClip) player.CrossFadeQueued(raceIdleClip->name());
+  } else if (raceIdleClip) {
+    player.Play(raceIdleClip->name());
   }
+}
+
+void UIModelController::PlaceRaceModel(CharacterModel& model) {
+  if (engine::Animation* player = model.GetAnimation()) PlayRaceClips(*player, raceModelNum == 0);
   _cachedRaceGameoverModel[static_cast<std::size_t>(raceModelNum)].reset(&model);
 }
 
@@ -220,13 +226,8 @@ void UIModelController::_ChangeCharacterModel(Characters::CharacterType characte
     _ActivateModel(characterName, themeIndex, ModelScreen::Character);
     return;
   }
-  const Characters::Model* record = Characters::TryGetModel(characterName);
-  if (!record) {
-    engine::Log::Error("UIModelController: the character table has no character " +
-                           std::to_string(static_cast<int>(characterName)),
-                       &object());
-    return;
-  }
+  const Characters::Model* record = CharacterRecord(characterName);
+  if (!record) return;
   model->ChangeCharacterModel(record->modelName, themeIndex, false);
   model->HideAllPowerups();
   model->StartIdleAnimations(static_cast<int>(ModelScreen::Character));
@@ -371,14 +372,7 @@ void UIModelController::UpdateMatchGameoverModelAnimation() {
     if (!model) continue;
     engine::Animation* player = model->GetAnimation();
     if (!player) continue;
-    AddClipWhenMissing(*player, raceConculationClip);
-    AddClipWhenMissing(*player, raceIdleClip);
-    if (first && raceConculationClip) {
-      player->Play(raceConculationClip->name());
-      if (raceIdleClip) player->CrossFadeQueued(raceIdleClip->name());
-    } else if (raceIdleClip) {
-      player->Play(raceIdleClip->name());
-    }
+    PlayRaceClips(*player, first);
     first = false;
   }
 }

@@ -137,6 +137,10 @@ class UIModelController : public engine::Component {
   bool PoseFor(ModelScreen screen, Pose& pose) const;
   void AfterPlacing(CharacterModel& model, ModelScreen screen);
   void PlaceRaceModel(CharacterModel& model);
+  // The race result clips on a runner: the winner concludes, then idles; the others idle.
+  void PlayRaceClips(engine::Animation& player, bool winner) const;
+  // The character's record, with an error when the table has none.
+  const Characters::Model* CharacterRecord(Characters::CharacterType type) const;
   void StartBragLoop(CharacterModel& model);
   void EndBragLoop();
   // The brag clip to play after `last`: any other set clip; the only one again; none without clips.

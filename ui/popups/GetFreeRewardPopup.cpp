@@ -80,7 +80,7 @@ void GetFreeRewardPopup::ShowRewardPanel() {
     }
     if (!sprite.empty()) icon->setSpriteName(sprite);
   }
-  const UIScreenController* screens = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+  const UIScreenController* screens = UIScreenController::Instance();
   const bool overGameOver = screens && screens->GetTopScreenName() == "EndlessGameoverUI";
   MoveRewardBG(overGameOver ? kOverGameOverY : kShownY);
   if (engine::SceneObject* panel = RewardBG.get()) panel->SetActive(true);
@@ -95,8 +95,7 @@ void GetFreeRewardPopup::Hide() {
 }
 
 void GetFreeRewardPopup::CloseSelf() {
-  if (UIScreenController::isInstanced())
-    if (UIScreenController* screens = UIScreenController::Instance()) screens->ClosePopup(std::string(kPopupName));
+  if (UIScreenController* screens = UIScreenController::Instance()) screens->ClosePopup(std::string(kPopupName));
 }
 
 // Both buttons close this popup by its name before the request is answered: a callback that

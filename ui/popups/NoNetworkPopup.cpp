@@ -31,6 +31,17 @@ void NoNetworkPopup::SetBackgroundAlpha(float alpha) {
   if (engine::ui::Sprite* dim = background.get()) dim->setAlpha(alpha);
 }
 
+bool NoNetworkPopup::FadeBackground(float start, float from, float to) {
+  const float fadeTime = FadeTime();
+  const float passed = engine::Time::realtimeSinceStartup() - start;
+  if (passed < fadeTime) {
+    SetBackgroundAlpha(Blend(from, to, passed / fadeTime));
+    return true;
+  }
+  SetBackgroundAlpha(to);
+  return false;
+}
+
 void NoNetworkPopup::Show() {
   // A show during the fade-out takes over: the old fade must not deactivate the new notice.
   StopRoutine(kHiding);
@@ -59,26 +70,15 @@ engine::Routine NoNetworkPopup::Showing() {
     fade->PlayForward();
   }
   const float start = engine::Time::realtimeSinceStartup();
-  const float fadeTime = FadeTime();
-  for (float passed = 0; passed < fadeTime; passed = engine::Time::realtimeSinceStartup() - start) {
-    SetBackgroundAlpha(Blend(kBackgroundHidden, kBackgroundShown, passed / fadeTime));
-    co_yield nullptr;
-  }
-  SetBackgroundAlpha(kBackgroundShown);
+  while (FadeBackground(start, kBackgroundHidden, kBackgroundShown)) co_yield nullptr;
   while (engine::Time::realtimeSinceStartup() - start < duration) co_yield nullptr;
   // By its own name: whatever else heads the queue by now stays open.
-  if (UIScreenController::isInstanced())
-    if (UIScreenController* screens = UIScreenController::Instance()) screens->ClosePopup(object().name());
+  if (UIScreenController* screens = UIScreenController::Instance()) screens->ClosePopup(object().name());
 }
 
 engine::Routine NoNetworkPopup::Hiding() {
   const float start = engine::Time::realtimeSinceStartup();
-  const float fadeTime = FadeTime();
-  for (float passed = 0; passed < fadeTime; passed = engine::Time::realtimeSinceStartup() - start) {
-    SetBackgroundAlpha(Blend(kBackgroundShown, kBackgroundHidden, passed / fadeTime));
-    co_yield nullptr;
-  }
-  SetBackgroundAlpha(kBackgroundHidden);
+  while (FadeBackground(start, kBackgroundShown, kBackgroundHidden)) co_yield nullptr;
   if (engine::ui::TweenAlpha* fade = tween.get()) fade->setEnabled(false);
   fadingOut_ = false;
   UIBaseScreen::Hide();

@@ -34,6 +34,9 @@ class NoNetworkPopup : public UIBaseScreen {
   engine::Routine Hiding();
   float FadeTime() const;
   void SetBackgroundAlpha(float alpha);
+  // One frame of a fade of the background begun at real time `start` (real time, so a paused
+  // game still fades); false once it is over, with `to` set.
+  bool FadeBackground(float start, float from, float to);
 
   bool fadingOut_ = false;
 };

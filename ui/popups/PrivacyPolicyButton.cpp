@@ -12,6 +12,5 @@ void PrivacyPolicyButton::OnCreated() {
 }
 
 void PrivacyPolicyButton::OnClick() {
-  if (UIScreenController::isInstanced())
-    if (UIScreenController* screens = UIScreenController::Instance()) screens->PushPopup("PrivacyPolicyPopup");
+  if (UIScreenController* screens = UIScreenController::Instance()) screens->PushPopup("PrivacyPolicyPopup");
 }

@@ -15,8 +15,7 @@ void RatingPopup::Init() {
 }
 
 void RatingPopup::OkClicked() {
-  if (UIScreenController::isInstanced())
-    if (UIScreenController* screens = UIScreenController::Instance()) screens->ClosePopup(object().name());
+  if (UIScreenController* screens = UIScreenController::Instance()) screens->ClosePopup(object().name());
   QueltSdk::Instance().Rate();
   GameDataInfo::Instance().hasRated(true);
 }

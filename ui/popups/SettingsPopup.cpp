@@ -7,6 +7,7 @@
 #include "services/OxaCloud.h"
 #include "services/TopRunData.h"
 #include "ui/framework/UISliderInController.h"
+#include "ui/rank/RankCell.h"
 
 namespace {
 
@@ -47,12 +48,7 @@ void SettingsPopup::Show() {
   const TopRunData& record = profile.TopRunData();
   ShowName(record.playerName);
   if (engine::ui::Label* score = weeklyHighestScoreLbl.get()) score->setText(engine::ToText(profile.highestScore()));
-  if (engine::ui::Sprite* flag = countrySpr.get()) {
-    // Only a country code (or the unknown one) may name a sprite.
-    const std::string& country = record.Country();
-    const bool known = TopRunData::IsCountryCode(country) || country == TopRunData::CountryNotSet;
-    flag->setSpriteName((known ? country : std::string(TopRunData::CountryNotSet)) + std::string(kFlagSuffix));
-  }
+  if (engine::ui::Sprite* flag = countrySpr.get()) flag->setSpriteName(RankCell::FlagSprite(record.Country()));
   SetPanel(false);
 }
 

@@ -46,8 +46,6 @@ class SettingsPopup : public UIBaseScreen {
   static inline bool IsInPause = false;
   static inline bool IsInGameOver = false;
 
-  static constexpr std::string_view kFlagSuffix = "@2x";
-
  private:
   void SetPanel(bool shown);
   void ShowName(std::string_view name);

@@ -3,10 +3,8 @@
 
 #include "engine/ui/Bind.h"
 #include "engine/ui/Button.h"
-#include "services/QueltSdk.h"
-#include "services/RewardAdId.h"
+#include "ui/framework/RewardVideoRequest.h"
 #include "ui/framework/UIScreenController.h"
-#include "ui/framework/UISliderInController.h"
 
 void WatchFreeViewPopup::Init() {
   UIBaseScreen::Init();
@@ -16,17 +14,7 @@ void WatchFreeViewPopup::Init() {
 }
 
 void WatchFreeViewPopup::OnFreeViewClick() {
-  UIScreenController* screens = UIScreenController::Instance();
-  if (!UIScreenController::CheckNetwork()) {
-    if (screens) screens->PushPopup("NoNetworkPopup");
-    return;
-  }
-  QueltSdk& sdk = QueltSdk::Instance();
   // The popup stays open under the video: the reward comes back to it and may be watched again.
-  if (sdk.HasRewardAd()) {
-    sdk.ShowRewardAd(static_cast<int>(RewardAdId::FreeReward));
-    return;
-  }
-  if (UISliderInController* banners = UISliderInController::Instance()) banners->OnNetErrorPickedUp();
-  if (screens) screens->ClosePopup(std::string(kPopupName));
+  if (RewardVideoRequest::Ask(RewardAdId::FreeReward) != RewardVideoRequest::Outcome::NotReady) return;
+  if (UIScreenController* screens = UIScreenController::Instance()) screens->ClosePopup(std::string(kPopupName));
 }

@@ -22,11 +22,6 @@ void Place(engine::SceneObject* object, int& sibling) {
 
 }  // namespace
 
-MyRankCell* TopRunScrollView::myRankCell() const {
-  engine::SceneObject* own = _cacheMyRankGo.get();
-  return own ? own->GetComponent<MyRankCell>() : nullptr;
-}
-
 MyRankCell* TopRunScrollView::OwnRow() {
   if (engine::SceneObject* own = _cacheMyRankGo.get()) {
     own->SetActive(true);

@@ -36,11 +36,6 @@ class TopRunScrollView : public engine::Component {
   template <class T>
   T* InstantCell(const std::string& templatePath, engine::SceneObject* parent);
 
-  const TopRunListAdapter& topList() const { return _topList; }
-  // The cells of the last fill, in display order.
-  const std::vector<engine::Handle<RankCell>>& cacheCells() const { return _cacheCells; }
-  MyRankCell* myRankCell() const;
-
   // Template.
   engine::Handle<engine::ui::Label> titleLbl;
   engine::Handle<engine::ui::Label> timeLbl;

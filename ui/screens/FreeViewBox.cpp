@@ -13,7 +13,6 @@ namespace {
 
 // The main menu with nothing over it: the only place the box counts down and can be tapped.
 bool MainMenuIdle() {
-  if (!UIScreenController::isInstanced()) return false;
   const UIScreenController* screens = UIScreenController::Instance();
   return screens && screens->GetTopScreenName() == "FrontUI" && screens->IsPopupQueueEmpty();
 }

@@ -22,6 +22,7 @@
 #include "profile/Saturating.h"
 #include "services/QueltSdkListener.h"
 #include "services/RewardAdId.h"
+#include "ui/framework/RewardVideoRequest.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/framework/UISliderInController.h"
 #include "ui/menus/ChestButtonInFrontUI.h"
@@ -33,7 +34,6 @@ engine::Event<> shownEvent;
 bool shownEventReset = false;
 
 constexpr const char* kRatingPopup = "RatingPopup";
-constexpr const char* kNoNetworkPopup = "NoNetworkPopup";
 // The count-up waits this long after the set-up, then takes 0.3 s to 3 s by the coins.
 constexpr double kCountUpWait = 1.2;
 constexpr float kShortestCount = 0.3f;
@@ -277,19 +277,8 @@ void GameOverScreen::SetDoubleBtnActive(bool active) {
 
 // ---- Double coins -------------------------------------------------------------------------
 
-void GameOverScreen::DoubleOnClick() {
-  if (!UIScreenController::CheckNetwork()) {
-    if (UIScreenController* screens = Screens()) screens->PushPopup(kNoNetworkPopup);
-    return;
-  }
-  QueltSdk& bridge = QueltSdk::Instance();
-  if (bridge.HasRewardAd()) {
-    bridge.ShowRewardAd(static_cast<int>(RewardAdId::DoubleCoins));
-    return;
-  }
-  // Over this screen the banner queue lets the network error pass unseen.
-  if (UISliderInController* banners = UISliderInController::Instance()) banners->OnNetErrorPickedUp();
-}
+// Over this screen the banner queue lets the network error pass unseen.
+void GameOverScreen::DoubleOnClick() { RewardVideoRequest::Ask(RewardAdId::DoubleCoins); }
 
 void GameOverScreen::RewardAdSuc(QueltSdk::AdEventType type, int rewardId, const std::string& text) {
   if (type != QueltSdk::AdEventType::RewardAdShowFinished || rewardId != static_cast<int>(RewardAdId::DoubleCoins))

@@ -5,17 +5,7 @@
 #include "engine/Log.h"
 #include "services/InAppData.h"
 #include "ui/framework/UIBaseScreen.h"
-#include "ui/framework/UIPosScalesAndAtlas.h"
 #include "ui/shop/ShopListRow.h"
-
-namespace {
-const engine::Color kDefaultFontColor{0, 0.2901961f, 0.5019608f, 1};
-
-engine::Color FontColor() {
-  const UIPosScalesAndAtlas* constants = UIPosScalesAndAtlas::Instance();
-  return constants ? constants->fontColor : kDefaultFontColor;
-}
-}  // namespace
 
 void CoinScreen::Init() {
   FillTable();
@@ -51,15 +41,10 @@ void CoinScreen::FillTable() {
 
   if (ListTitleComponentHelper* title = listTitle.get()) {
     title->object().setSiblingIndex(kListTitleIndex);
-  } else if (engine::SceneObject* made = ShopListRow::Make(listTitleComponent, TableObject(),
-                                                           engine::Format("{0:000}", kListTitleIndex),
-                                                           _parentDragPanel.get(), *this)) {
-    if (ListTitleComponentHelper* helper = made->GetComponentInChildren<ListTitleComponentHelper>(true)) {
-      helper->Setup("Store", "Get coins and gems", FontColor());
-      listTitle.reset(helper);
-    } else {
-      engine::Log::Error("The list title \"" + listTitleComponent + "\" has no ListTitleComponentHelper", &object());
-    }
+  } else if (engine::SceneObject* made =
+                 ShopListRow::MakeTitle(listTitleComponent, TableObject(), engine::Format("{0:000}", kListTitleIndex),
+                                        _parentDragPanel.get(), *this, "Store", "Get coins and gems")) {
+    listTitle.reset(made->GetComponentInChildren<ListTitleComponentHelper>(true));
   }
 
   // Rows are kept by product key and only made for keys that have none yet.

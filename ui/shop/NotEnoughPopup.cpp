@@ -6,8 +6,8 @@
 #include "profile/FreeRewardManager.h"
 #include "services/QueltSdkListener.h"
 #include "services/RewardAdId.h"
+#include "ui/framework/RewardVideoRequest.h"
 #include "ui/framework/UIScreenController.h"
-#include "ui/framework/UISliderInController.h"
 #include "ui/shop/ShopPopup.h"
 
 namespace {
@@ -15,8 +15,6 @@ namespace {
 constexpr const char* kDelayInvoke = "DelayInvoke";
 constexpr double kPayoutDelay = 0.1;
 constexpr int kShortageVideo = static_cast<int>(RewardAdId::ShortageTopUp);
-
-UIScreenController* Screens() { return UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr; }
 
 }  // namespace
 
@@ -64,32 +62,21 @@ void NotEnoughPopup::OnEnabled() {
 void NotEnoughPopup::OnDisabled() { QueltSdkListener::OnAdEvent().Remove(this, &NotEnoughPopup::OnFreeReward); }
 
 void NotEnoughPopup::CloseSelf() {
-  if (UIScreenController* screens = Screens()) screens->ClosePopup(object().name());
+  if (UIScreenController* screens = UIScreenController::Instance()) screens->ClosePopup(object().name());
 }
 
 void NotEnoughPopup::OnBuyClicked() {
   CloseSelf();
   ShopPopup::ShowCoinShop(true);
-  if (UIScreenController* screens = Screens()) screens->PushPopup("ShopPopup");
+  if (UIScreenController* screens = UIScreenController::Instance()) screens->PushPopup("ShopPopup");
 }
 
 void NotEnoughPopup::OnOpenChestClicked() {
   CloseSelf();
-  if (UIScreenController* screens = Screens()) screens->PushScreen(nullptr, "ChestScreen");
+  if (UIScreenController* screens = UIScreenController::Instance()) screens->PushScreen(nullptr, "ChestScreen");
 }
 
-void NotEnoughPopup::OnFreeViewClick() {
-  if (!UIScreenController::CheckNetwork()) {
-    if (UIScreenController* screens = Screens()) screens->PushPopup("NoNetworkPopup");
-    return;
-  }
-  QueltSdk& sdk = QueltSdk::Instance();
-  if (sdk.HasRewardAd()) {
-    sdk.ShowRewardAd(kShortageVideo);
-    return;
-  }
-  if (UISliderInController* banners = UISliderInController::Instance()) banners->OnNetErrorPickedUp();
-}
+void NotEnoughPopup::OnFreeViewClick() { RewardVideoRequest::Ask(RewardAdId::ShortageTopUp); }
 
 void NotEnoughPopup::OnOkClicked() { CloseSelf(); }
 

@@ -5,10 +5,7 @@
 
 #include "engine/DateTime.h"
 #include "profile/WatchFreeViewSystem.h"
-#include "services/QueltSdk.h"
-#include "services/RewardAdId.h"
-#include "ui/framework/UIScreenController.h"
-#include "ui/framework/UISliderInController.h"
+#include "ui/framework/RewardVideoRequest.h"
 
 namespace {
 // The label changes once a second, so the text is only built when the shown second changes.
@@ -42,13 +39,5 @@ void RestorePurchaseHelper::RefreshLabel() {
 
 void RestorePurchaseHelper::OnClick() {
   if (!WatchFreeViewSystem::Instance().IsCoolingDownOver(kSlot)) return;
-  if (!UIScreenController::CheckNetwork()) {
-    if (UIScreenController* screens = UIScreenController::Instance()) screens->PushPopup("NoNetworkPopup");
-    return;
-  }
-  QueltSdk& bridge = QueltSdk::Instance();
-  if (bridge.HasRewardAd())
-    bridge.ShowRewardAd(static_cast<int>(RewardAdId::FreeGemsTimed));
-  else if (UISliderInController* banners = UISliderInController::Instance())
-    banners->OnNetErrorPickedUp();
+  RewardVideoRequest::Ask(RewardAdId::FreeGemsTimed);
 }

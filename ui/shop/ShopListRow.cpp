@@ -6,6 +6,13 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/ui/Events.h"
+#include "ui/framework/UIPosScalesAndAtlas.h"
+#include "ui/menus/ListTitleComponentHelper.h"
+
+namespace {
+// The font colour of the UI constants, for a scene without them.
+const engine::Color kDefaultFontColor{0, 0.2901961f, 0.5019608f, 1};
+}  // namespace
 
 engine::SceneObject* ShopListRow::Make(const std::string& rowTemplate, engine::SceneObject& table,
                                        std::string_view name, engine::ui::ScrollView* view,
@@ -17,6 +24,22 @@ engine::SceneObject* ShopListRow::Make(const std::string& rowTemplate, engine::S
   }
   row->setName(std::string(name));
   AttachToView(*row, view);
+  return row;
+}
+
+engine::SceneObject* ShopListRow::MakeTitle(const std::string& rowTemplate, engine::SceneObject& table,
+                                            std::string_view name, engine::ui::ScrollView* view,
+                                            const engine::Component& owner, const std::string& title,
+                                            const std::string& subtitle) {
+  engine::SceneObject* row = Make(rowTemplate, table, name, view, owner);
+  if (!row) return nullptr;
+  ListTitleComponentHelper* helper = row->GetComponentInChildren<ListTitleComponentHelper>(true);
+  if (!helper) {
+    engine::Log::Error("The list title \"" + rowTemplate + "\" has no ListTitleComponentHelper", &owner.object());
+    return row;
+  }
+  const UIPosScalesAndAtlas* constants = UIPosScalesAndAtlas::Instance();
+  helper->Setup(title, subtitle, constants ? constants->fontColor : kDefaultFontColor);
   return row;
 }
 

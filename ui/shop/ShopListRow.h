@@ -14,6 +14,12 @@ class ShopListRow {
   // cannot be made.
   static engine::SceneObject* Make(const std::string& rowTemplate, engine::SceneObject& table, std::string_view name,
                                    engine::ui::ScrollView* view, const engine::Component& owner);
+  // A list title row made as Make does, its two texts set in the menus' font colour; a template
+  // without a ListTitleComponentHelper is logged and left as made.
+  static engine::SceneObject* MakeTitle(const std::string& rowTemplate, engine::SceneObject& table,
+                                        std::string_view name, engine::ui::ScrollView* view,
+                                        const engine::Component& owner, const std::string& title,
+                                        const std::string& subtitle);
   // Points every drag-scroll part of the row at `view` and sizes its touch areas to their widgets.
   static void AttachToView(engine::SceneObject& row, engine::ui::ScrollView* view);
 };

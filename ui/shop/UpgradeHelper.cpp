@@ -46,12 +46,7 @@ void UpgradeHelper::ShowPrice(int price) {
 bool UpgradeHelper::InitSingle(PropType type) {
   if (!ShowItem(type)) return false;
   ShowPrice(Upgrades::TryGet(type)->getPrice(0));
-  if (UngradeBuyButtonHelp* button = buyButton.get()) {
-    button->_type = type;
-    button->updater.reset(this);
-  }
-  _hasInited = true;
-  UpgradePurchased(type);
+  FinishInit(type);
   return true;
 }
 
@@ -65,13 +60,17 @@ bool UpgradeHelper::InitPermanent(PropType type) {
     ShowPrice(row.getPrice(tier));
   else
     DestroyBuyButton();
+  FinishInit(type);
+  return true;
+}
+
+void UpgradeHelper::FinishInit(PropType type) {
   if (UngradeBuyButtonHelp* button = buyButton.get()) {
     button->_type = type;
     button->updater.reset(this);
   }
   _hasInited = true;
   UpgradePurchased(type);
-  return true;
 }
 
 void UpgradeHelper::DestroyBuyButton() {

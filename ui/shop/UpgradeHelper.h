@@ -50,5 +50,7 @@ class UpgradeHelper : public engine::Component {
   // Icon and upper-case name; false when the kind cannot be sold.
   bool ShowItem(PropType type);
   void ShowPrice(int price);
+  // Both kinds of row: the buy button sells the kind, then the row shows what is held.
+  void FinishInit(PropType type);
   void DestroyBuyButton();
 };

@@ -5,13 +5,10 @@
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "profile/Upgrades.h"
-#include "ui/framework/UIPosScalesAndAtlas.h"
 #include "ui/framework/UIScreenController.h"
-#include "ui/menus/ListTitleComponentHelper.h"
 #include "ui/shop/ShopListRow.h"
 
 namespace {
-const engine::Color kDefaultFontColor{0, 0.2901961f, 0.5019608f, 1};
 bool scrollBack = false;
 bool scrollBackReset = false;
 }  // namespace
@@ -34,14 +31,9 @@ void UpgradeScreen::Init() {
 engine::SceneObject& UpgradeScreen::TableObject() { return _table ? _table->object() : object(); }
 
 void UpgradeScreen::FillTable() {
-  if (engine::SceneObject* title = ShopListRow::Make(listTitleComponent, TableObject(),
-                                                     engine::Format("{0:000}", numberOfObjects),
-                                                     _parentDragPanel.get(), *this)) {
-    const UIPosScalesAndAtlas* constants = UIPosScalesAndAtlas::Instance();
-    if (ListTitleComponentHelper* helper = title->GetComponentInChildren<ListTitleComponentHelper>(true))
-      helper->Setup("Single Use", "Can be used only once", constants ? constants->fontColor : kDefaultFontColor);
+  if (ShopListRow::MakeTitle(listTitleComponent, TableObject(), engine::Format("{0:000}", numberOfObjects),
+                             _parentDragPanel.get(), *this, "Single Use", "Can be used only once"))
     ++numberOfObjects;
-  }
   for (const PropType kind : powerupSingleUse)
     if (MakeBuyable(kind, false)) ++numberOfObjects;
 }

@@ -6,15 +6,13 @@
 
 #include <string>
 
-#include "content/Content.h"
-#include "core/Game.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
 #include "profile/GameDataInfo.h"
-#include "support/RuntimeFixture.h"
+#include "tests/ui/menus/MainMenuFixture.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/menus/CharacterScreen.h"
 #include "ui/menus/CharacterScreenManager.h"
@@ -22,23 +20,12 @@
 
 namespace testsupport {
 
-class CharacterScreenTest : public RuntimeTest {
+class CharacterScreenTest : public MenuBootTest {
  protected:
   using Type = Characters::CharacterType;
 
   void SetUp() override {
-    RuntimeTest::SetUp();
-    logs.Silence();
-    RegisterContent(rt().resources);
-    ASSERT_NE(rt().resources.LoadScene(kStartSceneName), nullptr);
-    ASSERT_TRUE(StepUntil(
-        [] {
-          const Game* game = Game::Instance();
-          return UIScreenController::isInstanced() && UIScreenController::Instance()->GetTopScreenName() == "FrontUI" &&
-                 game && game->IsInTopMenu.Value();
-        },
-        1200));
-    screens = UIScreenController::Instance();
+    MenuBootTest::SetUp();
     // What the boot told belongs to the main menu; the counts below are the character screen's.
     logs.Clear();
   }
@@ -90,9 +77,6 @@ class CharacterScreenTest : public RuntimeTest {
       if (e.level == engine::LogLevel::Error) return e.message;
     return {};
   }
-
-  engine::LogCapture logs;
-  UIScreenController* screens = nullptr;
 };
 
 }  // namespace testsupport

@@ -451,6 +451,23 @@ TEST_F(ChestScreenTest, TheGoldChestTakesItsPriceInKeysOrOffersKeys) {
   EXPECT_EQ(ChestScreenManager::chestTypeOfOpened, Chest::Type::Gold);
 }
 
+TEST_F(ChestScreenTest, WithoutAGoldRowThePanelShowsNoPriceAndGivesNothingAway) {
+  struct Restore {
+    std::vector<Chest::ChestData> saved = Chest::chestData;
+    ~Restore() { Chest::chestData = saved; }
+  } restore;
+  std::erase_if(Chest::chestData, [](const Chest::ChestData& row) { return row.type == Chest::Type::Gold; });
+  ChestScreen& screen = OpenScreen();
+  EXPECT_EQ(GoldChestHelp::Price(), -1);
+  EXPECT_EQ(screen.goldHelp->price->text(), "");
+  profile().amountOfKeys(50);
+  logs.Clear();
+  ASSERT_TRUE(Press("ChestScreen", "Gold/Buy"));
+  EXPECT_EQ(profile().amountOfKeys(), 50);
+  EXPECT_FALSE(PopupShown("ChestPopup"));
+  EXPECT_NE(FirstError().find("no gold chest"), std::string::npos) << FirstError();
+}
+
 TEST_F(ChestScreenTest, TheBackButtonReturnsToTheMainMenu) {
   OpenScreen();
   ASSERT_TRUE(Press("ChestScreen", "Back"));

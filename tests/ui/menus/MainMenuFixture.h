@@ -22,17 +22,13 @@
 
 namespace testsupport {
 
-class MainMenuTest : public RuntimeTest {
+// The real game booted from its start scene until the main menu shows its top menu.
+class MenuBootTest : public RuntimeTest {
  protected:
-  // Sunday 28 February 2027, 10:00 UTC.
-  static engine::DateTime Installed() { return engine::DateTime(2027, 2, 28, 10, 0, 0, engine::DateTimeKind::Utc); }
-  // `days` whole days after the install; the weekday is days % 7 (Sunday 0).
-  static engine::DateTime DaysLater(int days) { return Installed().AddDays(days); }
-
   void SetUp() override {
     RuntimeTest::SetUp();
     logs.Silence();
-    engine::WallClock::SetFixed(Installed());
+    BeforeBoot();
     RegisterContent(rt().resources);
     ASSERT_NE(rt().resources.LoadScene(kStartSceneName), nullptr);
     ASSERT_TRUE(StepUntil(
@@ -43,6 +39,25 @@ class MainMenuTest : public RuntimeTest {
         },
         1200));
     screens = UIScreenController::Instance();
+  }
+  // Runs before the start scene loads.
+  virtual void BeforeBoot() {}
+
+  engine::LogCapture logs;
+  UIScreenController* screens = nullptr;
+};
+
+class MainMenuTest : public MenuBootTest {
+ protected:
+  // Sunday 28 February 2027, 10:00 UTC.
+  static engine::DateTime Installed() { return engine::DateTime(2027, 2, 28, 10, 0, 0, engine::DateTimeKind::Utc); }
+  // `days` whole days after the install; the weekday is days % 7 (Sunday 0).
+  static engine::DateTime DaysLater(int days) { return Installed().AddDays(days); }
+
+  void BeforeBoot() override { engine::WallClock::SetFixed(Installed()); }
+  void SetUp() override {
+    MenuBootTest::SetUp();
+    if (HasFatalFailure()) return;
     menu = dynamic_cast<MainScreen*>(screens->GetScreenFromCache("FrontUI"));
     ASSERT_NE(menu, nullptr);
   }
@@ -77,8 +92,6 @@ class MainMenuTest : public RuntimeTest {
   }
   int Errors() const { return logs.Count(engine::LogLevel::Error); }
 
-  engine::LogCapture logs;
-  UIScreenController* screens = nullptr;
   MainScreen* menu = nullptr;
 };
 

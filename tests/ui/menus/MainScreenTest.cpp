@@ -312,12 +312,6 @@ TEST_F(MainScreenTest, TheMenuIsABadgeHolderWhoseDotsFollowTheBadges) {
   EXPECT_TRUE(lit(characters));
 }
 
-}  // namespace
-}  // namespace testsupport
-
-namespace testsupport {
-namespace {
-
 TEST_F(MainScreenTest, EveryCornerDoorAsksTheScreenStackForItsScreenByName) {
   Profile().tutorialCompleted(true);
   LeaveAndReturn();

@@ -8,7 +8,6 @@
 
 #include "content/LookColours.h"
 #include "engine/Animation.h"
-#include "engine/Material.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -28,9 +27,7 @@ void Box(SceneObject& parent, std::string name, const Vector3& centre, const Vec
   part.transform().setLocalPosition(centre);
   auto& renderer = part.AddComponent<engine::MeshRenderer>();
   renderer.setLocalBounds(engine::Bounds({}, size));
-  auto look = engine::Material::Create("Chests", std::move(material));
-  look->setColor(colour);
-  renderer.setSharedMaterial(std::move(look));
+  renderer.setSharedMaterial(lookcolours::Coloured("Chests", std::move(material), colour));
 }
 
 const std::shared_ptr<engine::AnimationClip>& DownClip() {

@@ -1,7 +1,6 @@
 // The scene contract: the free-video box's objects and clips.
 #include "content/FreeViewBoxContent.h"
 
-#include <utility>
 
 #include "content/GameLayers.h"
 #include "content/LookColours.h"
@@ -10,7 +9,6 @@
 #include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Colliders.h"
-#include "engine/Material.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Renderer.h"
 #include "engine/SceneObject.h"
@@ -44,9 +42,7 @@ FreeViewBox& BuildFreeViewBox(SceneObject& menuLayer, engine::Camera& menuCamera
   box.transform().setLocalPosition(kBoxPlace);
   auto& model = box.AddComponent<engine::MeshRenderer>();
   model.setLocalBounds(engine::Bounds({0, 0, 0}, kBoxSize));
-  auto look = engine::Material::Create("Menu", "FreeViewBox");
-  look->setColor(lookcolours::kFreeViewBox);
-  model.setSharedMaterial(std::move(look));
+  model.setSharedMaterial(lookcolours::Coloured("Menu", "FreeViewBox", lookcolours::kFreeViewBox));
   box.AddComponent<engine::BoxCollider>(kBoxSize);
 
   engine::Animation& animation = box.AddComponent<engine::Animation>();

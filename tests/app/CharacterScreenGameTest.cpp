@@ -13,7 +13,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/UiSystem.h"
 #include "profile/GameDataInfo.h"
-#include "support/RunRunner.h"
+#include "support/SavedProfile.h"
 #include "support/ScreenLog.h"
 #include "support/SessionFixture.h"
 #include "ui/framework/UIScreenController.h"
@@ -72,13 +72,9 @@ TEST_F(CharacterScreenGameTest, FromTheMainMenuThroughArrowsBuySelectAndBack) {
   EXPECT_EQ(CharacterScreenManager::Instance().CurrentShowCharacterType(), Type::dravo);
   EXPECT_FALSE(Profile().dirty());
 
-  const testsupport::RunResult dump =
-      testsupport::RunRunner("--dump-profile --data-dir " + dataDir().string(), false);
-  ASSERT_EQ(dump.status, 0);
-  const std::optional<engine::Json> saved = engine::ParseJson(dump.out);
-  ASSERT_TRUE(saved) << dump.out;
-  EXPECT_EQ((*saved)["keys"]["AmountOfCoins"], "500");
-  EXPECT_EQ((*saved)["keys"]["CurrentCharacter"], std::to_string(static_cast<int>(Type::kemor)));
+  engine::Json saved = testsupport::SavedProfile(dataDir());
+  EXPECT_EQ(saved["keys"]["AmountOfCoins"], "500");
+  EXPECT_EQ(saved["keys"]["CurrentCharacter"], std::to_string(static_cast<int>(Type::kemor)));
 }
 
 }  // namespace

@@ -20,6 +20,25 @@ TEST(Sha1Test, KnownVectors) {
   EXPECT_EQ(ToHex(Sha1(million), true), "34aa973cd4c4daa4f61eeb2bdbad27316534016f");
 }
 
+// Lengths either side of where the padding and the length no longer fit the last block.
+TEST(Sha1Test, LengthsAtTheBlockEdges) {
+  struct Case {
+    std::size_t length;
+    const char* digest;  // of the bytes (i * 7 + 1) mod 256
+  };
+  static constexpr Case kCases[] = {
+      {55, "04bb34aef4880b625e6b1564a014abd25fc02bfe"},  {56, "83b9fcb6d3e3b20f376ab989a1b6353bcc6c0f44"},
+      {63, "ab15090e8dbe512f3733350f9623ab11f9b5165b"},  {64, "54305ee7e4c7bc5a96afc6d1994fc52d9bcb665f"},
+      {65, "5985422a25357371ebd2a7f6ecd7eebed43db42c"},  {119, "6839d6c27f22ed884ac43ae6bd3bfcee9e04b938"},
+      {120, "8c40517a14ab8b78fd4b8958f4e31254a34c3fb0"}, {128, "22485dc0d1e1d6e9e93e4a2a4667b8e979456379"},
+  };
+  for (const Case& c : kCases) {
+    std::vector<std::uint8_t> bytes(c.length);
+    for (std::size_t i = 0; i < c.length; ++i) bytes[i] = static_cast<std::uint8_t>((i * 7 + 1) % 256);
+    EXPECT_EQ(ToHex(Sha1(bytes), true), c.digest) << c.length << " bytes";
+  }
+}
+
 TEST(Sha1Test, PartsHashAsTheirConcatenation) {
   const std::vector<std::uint8_t> salt{'s', 'a', 'l', 't'};
   const std::vector<std::uint8_t> payload{1, 2, 3, 0, 255};

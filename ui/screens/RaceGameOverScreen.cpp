@@ -6,12 +6,10 @@
 #include "engine/ui/Button.h"
 #include "services/QueltSdkListener.h"
 #include "services/RewardAdId.h"
-#include "ui/framework/UISliderInController.h"
-#include "ui/framework/UIScreenController.h"
+#include "ui/framework/RewardVideoRequest.h"
 #include "ui/screens/RaceGameOverCell.h"
 
 namespace {
-constexpr const char* kNoNetworkPopup = "NoNetworkPopup";
 // The double button's pulse when the template gives it none.
 constexpr float kPulseSeconds = 0.6f;
 constexpr float kPulseScale = 1.1f;
@@ -71,18 +69,7 @@ void RaceGameOverScreen::HideDoubleOffer() {
   if (const engine::ui::TouchArea* area = doubleCollider.get()) area->object().SetActive(false);
 }
 
-void RaceGameOverScreen::OnDoubleClick() {
-  if (!UIScreenController::CheckNetwork()) {
-    if (UIScreenController* screens = UIScreenController::Instance()) screens->PushPopup(kNoNetworkPopup);
-    return;
-  }
-  QueltSdk& bridge = QueltSdk::Instance();
-  if (bridge.HasRewardAd()) {
-    bridge.ShowRewardAd(static_cast<int>(RewardAdId::RaceDoubleCoins));
-    return;
-  }
-  if (UISliderInController* banners = UISliderInController::Instance()) banners->OnNetErrorPickedUp();
-}
+void RaceGameOverScreen::OnDoubleClick() { RewardVideoRequest::Ask(RewardAdId::RaceDoubleCoins); }
 
 void RaceGameOverScreen::SetDoubleView(bool active) {
   if (engine::ui::TouchArea* area = doubleCollider.get()) area->setEnabled(active);

@@ -7,10 +7,8 @@
 #include "core/SaveMeManager.h"
 #include "engine/Log.h"
 #include "profile/GameDataInfo.h"
-#include "services/QueltSdk.h"
 #include "services/RewardAdId.h"
-#include "ui/framework/UIScreenController.h"
-#include "ui/framework/UISliderInController.h"
+#include "ui/framework/RewardVideoRequest.h"
 #include "ui/screens/IngameScreen.h"
 #include "ui/screens/SaveMePopup.h"
 
@@ -36,16 +34,7 @@ void SaveMeButton::OnClick() {
 
 void SaveMeButton::WatchVideoOnClick() {
   TellButtonClicked();
-  if (!UIScreenController::CheckNetwork()) {
-    if (UIScreenController* screens = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr)
-      screens->PushPopup("NoNetworkPopup");
-    return;
-  }
-  QueltSdk& bridge = QueltSdk::Instance();
-  if (bridge.HasRewardAd())
-    bridge.ShowRewardAd(static_cast<int>(RewardAdId::SaveMe));
-  else if (UISliderInController* banners = UISliderInController::Instance())
-    banners->OnNetErrorPickedUp();
+  RewardVideoRequest::Ask(RewardAdId::SaveMe);
 }
 
 void SaveMeButton::ReviveGameSuc() {

@@ -16,36 +16,11 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/UiSystem.h"
 #include "profile/GameDataInfo.h"
-#include "support/RuntimeFixture.h"
+#include "support/MenuBootFixture.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/MainScreen.h"
 
 namespace testsupport {
-
-// The real game booted from its start scene until the main menu shows its top menu.
-class MenuBootTest : public RuntimeTest {
- protected:
-  void SetUp() override {
-    RuntimeTest::SetUp();
-    logs.Silence();
-    BeforeBoot();
-    RegisterContent(rt().resources);
-    ASSERT_NE(rt().resources.LoadScene(kStartSceneName), nullptr);
-    ASSERT_TRUE(StepUntil(
-        [] {
-          const Game* game = Game::Instance();
-          return UIScreenController::isInstanced() && UIScreenController::Instance()->GetTopScreenName() == "FrontUI" &&
-                 game && game->IsInTopMenu.Value();
-        },
-        1200));
-    screens = UIScreenController::Instance();
-  }
-  // Runs before the start scene loads.
-  virtual void BeforeBoot() {}
-
-  engine::LogCapture logs;
-  UIScreenController* screens = nullptr;
-};
 
 class MainMenuTest : public MenuBootTest {
  protected:

@@ -17,29 +17,14 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UiSystem.h"
-#include "support/RuntimeFixture.h"
+#include "support/MenuBootFixture.h"
 #include "ui/framework/UIScreenController.h"
 #include "world/Track.h"
 
 namespace testsupport {
 
-class RaceGameTest : public RuntimeTest {
+class RaceGameTest : public MenuBootTest {
  protected:
-  void SetUp() override {
-    RuntimeTest::SetUp();
-    logs.Silence();
-    RegisterContent(rt().resources);
-    ASSERT_NE(rt().resources.LoadScene(kStartSceneName), nullptr);
-    ASSERT_TRUE(StepUntil(
-        [] {
-          const Game* game = Game::Instance();
-          return UIScreenController::isInstanced() && UIScreenController::Instance()->GetTopScreenName() == "FrontUI" &&
-                 game && game->IsInTopMenu.Value();
-        },
-        1200));
-    screens = UIScreenController::Instance();
-  }
-
   // From the main menu's top menu: opponents standing in lanes 0 and 2, then the race.
   void StartRace() {
     Game& game = *Game::Instance();
@@ -75,9 +60,6 @@ class RaceGameTest : public RuntimeTest {
     return button && engine::ui::Ui::System().Click(*button);
   }
   int Errors() const { return logs.Count(engine::LogLevel::Error); }
-
-  engine::LogCapture logs;
-  UIScreenController* screens = nullptr;
 };
 
 }  // namespace testsupport

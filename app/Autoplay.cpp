@@ -76,7 +76,7 @@ constexpr float kCancelWait = 1.2f;
 constexpr float kLateLeast = 0.3f, kLateMost = 0.6f;
 constexpr float kMistimeLeast = 0.12f, kMistimeMost = 0.25f;
 
-UIScreenController* Screens() { return UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr; }
+UIScreenController* Screens() { return UIScreenController::Instance(); }
 
 int Sign(int v) { return (v > 0) - (v < 0); }
 

@@ -34,7 +34,7 @@ constexpr const char* kHeadsUpDisplay = kHeadsUpDisplayScreen;
 // A failed command's message starts with its line.
 std::string Where(const ScriptCommand& command) { return "line " + std::to_string(command.line) + ": "; }
 
-UIScreenController* Screens() { return UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr; }
+UIScreenController* Screens() { return UIScreenController::Instance(); }
 
 const char* PhaseOf(const Game* game) {
   if (!game) return LoadScene::finished ? "starting" : "loading";

@@ -100,7 +100,7 @@ void AddLines(engine::SceneObject& parent, const std::string& prefix, int depth,
 
 TopScreen CurrentTopScreen() {
   TopScreen top;
-  const UIScreenController* screens = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+  const UIScreenController* screens = UIScreenController::Instance();
   if (!screens) return top;
   top.popup = !screens->IsPopupQueueEmpty();
   top.name = top.popup ? &screens->GetCurrentPopupName() : &screens->GetTopScreenName();

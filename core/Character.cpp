@@ -593,7 +593,7 @@ void Character::HandleSprintEnd() {
 void Character::HandleOnHalo(engine::Transform* collider) {
   BasePlayer::HandleOnHalo(collider);
   if (Speed* runSpeed = speed.get()) runSpeed->ActivateHalo();
-  if (UIScreenController* screens = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr)
+  if (UIScreenController* screens = UIScreenController::Instance())
     if (auto* hud = dynamic_cast<MatchIngameScreen*>(screens->GetScreenFromCache("MatchIngameUI"))) hud->EndEnergySprint();
   // An obstacle outside any piece has nothing to hide it.
   if (!collider) return;

@@ -29,7 +29,7 @@ void CountDownIngame::ShowLabels(bool shown) {
 }
 
 void CountDownIngame::OnFrame() {
-  const UIScreenController* screens = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+  const UIScreenController* screens = UIScreenController::Instance();
   if (!countingdown || (screens && !screens->GameIsFocused)) return;
   countTime -= UpdateRealTimeDelta() * kCountRate;
   if (engine::ui::Label* number = numLbl.get()) {

@@ -268,7 +268,7 @@ engine::Routine EndlessManager::DieSequence() {
   }
 
   // Without a screen stack the popup could never answer, so the run ends instead.
-  UIScreenController* screens = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+  UIScreenController* screens = UIScreenController::Instance();
   const bool offer = screens && SaveMeManager::GetNumberOfKeysToSaveMe() < kSaveMeOfferBelowKeys &&
                      SaveMeManager::IsSaveMePopupEnabled();
   if (offer) screens->QueuePopup("SaveMePopup");

@@ -401,7 +401,7 @@ void Game::OnFreeReward(QueltSdk::AdEventType type, int rewardId, const std::str
       break;
     case QueltSdk::AdEventType::FullAdClosed:
     case QueltSdk::AdEventType::AdClosed: {
-      UIScreenController* screens = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+      UIScreenController* screens = UIScreenController::Instance();
       const bool pauseOnTop = screens && screens->GetTopScreenName() == "PauseUI";
       if (!pauseOnTop) TriggerPause(false, true);
       engine::AudioListener::setVolume(Settings::ListenerVolume());

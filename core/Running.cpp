@@ -199,7 +199,7 @@ engine::Routine Running::Begin() {
 
     if (transitionFromRevive) {
       transitionFromRevive = false;
-      UIScreenController* screens = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+      UIScreenController* screens = UIScreenController::Instance();
       auto* hud = screens ? dynamic_cast<IngameScreen*>(screens->GetScreenFromCache("IngameUI")) : nullptr;
       // Only a shown display counts down; without one nothing would ever lift the pause.
       if (hud && hud->isActive())

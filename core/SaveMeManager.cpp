@@ -24,7 +24,7 @@ void RegisterReset() {
 
 // The screen stack, when the purchase ended over the in-run display with a purchase from there.
 UIScreenController* PurchaseScreens() {
-  UIScreenController* screens = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+  UIScreenController* screens = UIScreenController::Instance();
   if (!screens) engine::Log::Warning("SaveMeManager: UIScreenController instance null");
   return screens;
 }

@@ -17,7 +17,7 @@
 
 namespace {
 engine::ui::Root* ScreenStackRoot() {
-  UIScreenController* screens = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+  UIScreenController* screens = UIScreenController::Instance();
   return screens ? screens->root.get() : nullptr;
 }
 }  // namespace

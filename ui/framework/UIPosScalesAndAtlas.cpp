@@ -11,3 +11,13 @@ SceneInstance<UIPosScalesAndAtlas> instance;
 UIPosScalesAndAtlas* UIPosScalesAndAtlas::Instance() {
   return instance.GetOrReport("Could not find the UI constants (UIPosScalesAndAtlas) in the scene.");
 }
+
+const UIPosScalesAndAtlas& UIPosScalesAndAtlas::Defaults() {
+  static const UIPosScalesAndAtlas* const defaults = new UIPosScalesAndAtlas();
+  return *defaults;
+}
+
+const UIPosScalesAndAtlas& UIPosScalesAndAtlas::InstanceOrDefaults() {
+  const UIPosScalesAndAtlas* found = Instance();
+  return found ? *found : Defaults();
+}

@@ -20,6 +20,11 @@ class UIPosScalesAndAtlas : public engine::Component {
 
   // The scene's constants, searched for until found; a scene without them is reported once.
   static UIPosScalesAndAtlas* Instance();
+  // The constants as authored, for a scene without its own: screens still name their sprites and
+  // colour their labels. Never destroyed, so it outlives every screen.
+  static const UIPosScalesAndAtlas& Defaults();
+  // The scene's constants, else the defaults.
+  static const UIPosScalesAndAtlas& InstanceOrDefaults();
 
   // Runner model poses per menu screen: local position, scale, and rotation in Euler degrees.
   engine::Vector3 characterScreenCharacterModelLocalPos{0, 0, 0};

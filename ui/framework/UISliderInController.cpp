@@ -61,7 +61,7 @@ void UISliderInController::OnStarted() {
 // ---- Where the banners come in ---------------------------------------------------------------
 
 void UISliderInController::PlaceBanners() {
-  UIScreenController* screens = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+  UIScreenController* screens = UIScreenController::Instance();
   if (screens && screens->curDeviceType == UIScreenController::DeviceType::iPhoneX) {
     if (engine::ui::Anchor* anchor = GetComponent<engine::ui::Anchor>()) anchor->setPixelOffset({0, kNotchOffset});
     return;
@@ -124,7 +124,7 @@ void UISliderInController::QueueSlideIn(SlideInType type, std::string_view text)
 }
 
 void UISliderInController::OnNetErrorPickedUp() {
-  const UIScreenController* screens = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+  const UIScreenController* screens = UIScreenController::Instance();
   if (screens && screens->GetTopScreenName() == "EndlessGameoverUI") return;
   QueueSlideIn(SlideIn(SlideInType::ErrorMessage, kNetErrorMessage));
 }

@@ -11,13 +11,7 @@
 
 namespace {
 
-const UIPosScalesAndAtlas& Looks() {
-  if (const UIPosScalesAndAtlas* found = UIPosScalesAndAtlas::Instance()) return *found;
-  // A scene without the constants still names its sprites by their defaults; never destroyed, so
-  // it outlives every row.
-  static const UIPosScalesAndAtlas* const defaults = new UIPosScalesAndAtlas();
-  return *defaults;
-}
+const UIPosScalesAndAtlas& Looks() { return UIPosScalesAndAtlas::InstanceOrDefaults(); }
 
 constexpr int kSlotOffset = TasksManager::TASK_SLOTS;
 

@@ -42,7 +42,7 @@ bool IsUnlock(CelebrationRewardOrigin origin) {
   return origin == CelebrationRewardOrigin::CharacterUnlock || origin == CelebrationRewardOrigin::HelmetUnlock;
 }
 
-UIScreenController* Screens() { return UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr; }
+UIScreenController* Screens() { return UIScreenController::Instance(); }
 
 void DestroyHeld(engine::Handle<engine::SceneObject>& held) {
   if (engine::SceneObject* object = held.get()) engine::Destroy(*object);

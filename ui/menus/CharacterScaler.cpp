@@ -42,7 +42,7 @@ void CharacterScaler::Place() {
   });
   if (!_camera) _camera.reset(object().GetComponentInParent<engine::Camera>());
   if (!_root)
-    if (UIScreenController* screens = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr)
+    if (UIScreenController* screens = UIScreenController::Instance())
       _root = screens->root;
   const engine::ui::Root* root = _root.get();
   if (!root) {

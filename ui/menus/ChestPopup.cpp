@@ -41,7 +41,7 @@ constexpr float kIconEndScale = 3;
 constexpr int kSpinLeast = 680;
 constexpr int kSpinMost = 759;
 
-UIScreenController* Screens() { return UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr; }
+UIScreenController* Screens() { return UIScreenController::Instance(); }
 
 }  // namespace
 

@@ -22,7 +22,7 @@ SwipeDir SlidingBlockHelp::Direction(engine::Vector2 movement) {
 }
 
 engine::Camera* SlidingBlockHelp::UiCamera() const {
-  UIScreenController* screens = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+  UIScreenController* screens = UIScreenController::Instance();
   if (!screens) return nullptr;
   if (engine::ui::EventCamera* events = screens->uiCamera.get()) return events->GetComponent<engine::Camera>();
   return nullptr;
@@ -38,7 +38,7 @@ SwipeDir SlidingBlockHelp::JudgeSwipe(const Swipe& swipe) const {
 }
 
 engine::Vector3 SlidingBlockHelp::UiPoint(engine::Vector2 screenPosition) const {
-  UIScreenController* screens = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+  UIScreenController* screens = UIScreenController::Instance();
   const engine::ui::Root* root = screens ? screens->root.get() : nullptr;
   const float scale = root ? root->pixelSizeAdjustment() : 1.0f;
   const float x = (screenPosition.x - engine::Screen::width() * 0.5f) * scale;
@@ -48,7 +48,7 @@ engine::Vector3 SlidingBlockHelp::UiPoint(engine::Vector2 screenPosition) const 
 
 bool SlidingBlockHelp::AreaContains(const engine::Vector3& uiPoint) const {
   const engine::ui::Widget* area = widget.get();
-  UIScreenController* screens = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+  UIScreenController* screens = UIScreenController::Instance();
   const engine::ui::Root* root = screens ? screens->root.get() : nullptr;
   if (!area || !root) return false;
   const engine::Bounds bounds = engine::ui::WidgetBounds(root->object(), area->object());

@@ -94,10 +94,8 @@ const Characters::Model* UIModelController::CharacterRecord(Characters::Characte
 }
 
 bool UIModelController::PoseFor(ModelScreen screen, Pose& pose) const {
-  const UIPosScalesAndAtlas* constants = UIPosScalesAndAtlas::Instance();
   // A scene without its constants (reported by their lookup) poses by their defaults.
-  static const UIPosScalesAndAtlas defaults;
-  const UIPosScalesAndAtlas& c = constants ? *constants : defaults;
+  const UIPosScalesAndAtlas& c = UIPosScalesAndAtlas::InstanceOrDefaults();
   switch (screen) {
     case ModelScreen::Character:
       pose = {characterAnchor.get(), c.characterScreenCharacterModelLocalPos, c.characterScreenCharacterModelLocalScl,

@@ -37,9 +37,7 @@ int DailyLandingHelp::DaysBehindToday() {
 void DailyLandingHelp::Refresh() {
   GameDataInfo& profile = GameDataInfo::Instance();
   const int n = DaysBehindToday();
-  const UIPosScalesAndAtlas defaults;
-  const UIPosScalesAndAtlas* found = UIPosScalesAndAtlas::Instance();
-  const UIPosScalesAndAtlas& constants = found ? *found : defaults;
+  const UIPosScalesAndAtlas& constants = UIPosScalesAndAtlas::InstanceOrDefaults();
   const bool today = dayIndex == n + 1;
   if (today) {
     const bool collected = profile.dailyLandingPayedOut();

@@ -41,8 +41,7 @@ void GetFreeRewardPopup::ShowHLInterstitial() {
 }
 
 std::string GetFreeRewardPopup::IconOf(FreeRewardType type, const UIPosScalesAndAtlas* constants) {
-  const UIPosScalesAndAtlas defaults;
-  const UIPosScalesAndAtlas& c = constants ? *constants : defaults;
+  const UIPosScalesAndAtlas& c = constants ? *constants : UIPosScalesAndAtlas::Defaults();
   switch (type) {
     case FreeRewardType::coins:
     case FreeRewardType::viewcoins:

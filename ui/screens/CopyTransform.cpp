@@ -18,7 +18,7 @@ void CopyTransform::SetValue(engine::SceneObject* followed, engine::Camera* came
 void CopyTransform::OnLateFrame() {
   const engine::SceneObject* followed = transformToCopy.get();
   const engine::Camera* camera = engine::Camera::main();
-  const UIScreenController* screens = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+  const UIScreenController* screens = UIScreenController::Instance();
   const engine::ui::Root* root = screens ? screens->root.get() : nullptr;
   if (!followed || !camera || !root) return;
   screenPos = camera->WorldToScreenPoint(followed->transform().position());

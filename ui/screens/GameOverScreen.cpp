@@ -49,7 +49,7 @@ constexpr std::int32_t kRatingRun = 2;
 constexpr int kRatingDay = 3;
 constexpr std::int32_t kRunsBetweenRatings = 50;
 
-UIScreenController* Screens() { return UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr; }
+UIScreenController* Screens() { return UIScreenController::Instance(); }
 
 // The eased value between two counts, to the nearest whole number (halves to even).
 std::int32_t Eased(std::int32_t from, std::int32_t to, float share) {

@@ -28,7 +28,7 @@
 
 namespace {
 
-UIScreenController* Screens() { return UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr; }
+UIScreenController* Screens() { return UIScreenController::Instance(); }
 
 bool GameIsFocused() {
   const UIScreenController* screens = Screens();

@@ -25,7 +25,7 @@ constexpr float kResumeCountdown = 3;
 // 99:59:999, the most the clock shows.
 constexpr float kLongestClock = 5999999;
 
-UIScreenController* Screens() { return UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr; }
+UIScreenController* Screens() { return UIScreenController::Instance(); }
 
 bool Notched() {
   const UIScreenController* screens = Screens();

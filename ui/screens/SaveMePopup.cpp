@@ -23,7 +23,7 @@ constexpr float kClockEnd = -0.2f;
 constexpr int kSaveMeVideo = static_cast<int>(RewardAdId::SaveMe);
 
 UIScreenController* Screens() {
-  return UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+  return UIScreenController::Instance();
 }
 
 SaveMePopup* OpenPopup() {

@@ -35,7 +35,7 @@ void SlideinPowerupHelper::OnCreated() {
 }
 
 void SlideinPowerupHelper::OnEnabled() {
-  UIScreenController* controller = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+  UIScreenController* controller = UIScreenController::Instance();
   if (!controller) return;
   screens.reset(controller);
   controller->OnChangedScreen.Remove(this, &SlideinPowerupHelper::OnChangedScreen);

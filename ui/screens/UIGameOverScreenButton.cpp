@@ -7,7 +7,7 @@
 
 void UIGameOverScreenButton::Send() {
   if (messageType != GameMessage::StartNewRun) return;
-  UIScreenController* screens = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+  UIScreenController* screens = UIScreenController::Instance();
   Game* game = Game::Instance();
   if (!game) {
     if (screens) screens->PushScreen("EndlessGameoverUI");

@@ -9,11 +9,6 @@
 #include "ui/framework/UIPosScalesAndAtlas.h"
 #include "ui/menus/ListTitleComponentHelper.h"
 
-namespace {
-// The font colour of the UI constants, for a scene without them.
-const engine::Color kDefaultFontColor{0, 0.2901961f, 0.5019608f, 1};
-}  // namespace
-
 engine::SceneObject* ShopListRow::Make(const std::string& rowTemplate, engine::SceneObject& table,
                                        std::string_view name, engine::ui::ScrollView* view,
                                        const engine::Component& owner) {
@@ -38,8 +33,7 @@ engine::SceneObject* ShopListRow::MakeTitle(const std::string& rowTemplate, engi
     engine::Log::Error("The list title \"" + rowTemplate + "\" has no ListTitleComponentHelper", &owner.object());
     return row;
   }
-  const UIPosScalesAndAtlas* constants = UIPosScalesAndAtlas::Instance();
-  helper->Setup(title, subtitle, constants ? constants->fontColor : kDefaultFontColor);
+  helper->Setup(title, subtitle, UIPosScalesAndAtlas::InstanceOrDefaults().fontColor);
   return row;
 }
 

@@ -151,4 +151,9 @@ void Destroy(Component& component);
 void DestroyImmediate(SceneObject& object);
 void DestroyImmediate(Component& component);
 
+// Shows or hides the object a handle holds, when it still lives.
+inline void SetActive(const Handle<SceneObject>& object, bool active) {
+  if (SceneObject* o = object.get()) o->SetActive(active);
+}
+
 }  // namespace engine

@@ -17,10 +17,6 @@
 
 namespace {
 
-void Show(const engine::Handle<engine::SceneObject>& part, bool active) {
-  if (engine::SceneObject* object = part.get()) object->SetActive(active);
-}
-
 void SetText(const engine::Handle<engine::ui::Label>& label, std::string_view text) {
   if (engine::ui::Label* l = label.get()) l->setText(text);
 }
@@ -82,11 +78,11 @@ void CharacterSelectButton::SetState(State newState) {
   if (newState == state) return;
   state = newState;
   if (newState == State::None) return;
-  Show(selectGo, newState == State::Select);
-  Show(lockedGo, newState == State::Locked);
-  Show(buyGo, newState == State::Buy);
-  Show(adGo, newState == State::Ad);
-  Show(freeViewGo, newState == State::FreeView);
+  engine::SetActive(selectGo, newState == State::Select);
+  engine::SetActive(lockedGo, newState == State::Locked);
+  engine::SetActive(buyGo, newState == State::Buy);
+  engine::SetActive(adGo, newState == State::Ad);
+  engine::SetActive(freeViewGo, newState == State::FreeView);
 }
 
 void CharacterSelectButton::ChangeStateToSelectState() {

@@ -9,9 +9,7 @@
 
 namespace chestlooks {
 
-inline void SetActive(const engine::Handle<engine::SceneObject>& object, bool active) {
-  if (engine::SceneObject* o = object.get()) o->SetActive(active);
-}
+using engine::SetActive;
 
 // The chest wiggles: the tween enabled and played forward.
 inline void Wiggle(const engine::Handle<engine::ui::TweenRotation>& tween) {

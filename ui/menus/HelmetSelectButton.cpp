@@ -18,14 +18,6 @@
 #include "ui/menus/HelmScreen.h"
 #include "world/powerups/HelmetManager.h"
 
-namespace {
-
-void Show(engine::Handle<engine::SceneObject>& part, bool on) {
-  if (engine::SceneObject* object = part.get()) object->SetActive(on);
-}
-
-}  // namespace
-
 void HelmetSelectButton::InitButton(HelmScreen& screen) {
   helmScreen.reset(&screen);
   _isInited = true;
@@ -52,8 +44,8 @@ void HelmetSelectButton::SetToAdState() {
 void HelmetSelectButton::SetToBuyState() {
   SetState(State::buy);
   SetFillToBlue();
-  Show(buycoinSprite, unlocktype == Helmets::UnlockType::coins);
-  Show(buykeySprite, unlocktype == Helmets::UnlockType::keys);
+  engine::SetActive(buycoinSprite, unlocktype == Helmets::UnlockType::coins);
+  engine::SetActive(buykeySprite, unlocktype == Helmets::UnlockType::keys);
   if (engine::ui::Label* label = buypriceLbl.get()) label->setText(std::to_string(price));
 }
 
@@ -65,16 +57,16 @@ void HelmetSelectButton::SetToSelectState() {
     SetFillToGreen();
   else
     SetFillToBlue();
-  Show(selectedLabel, current);
-  Show(selectLabel, !current);
+  engine::SetActive(selectedLabel, current);
+  engine::SetActive(selectLabel, !current);
 }
 
 void HelmetSelectButton::SetState(State state) {
   _activeState = state;
-  Show(buy, state == State::buy);
-  Show(select, state == State::select);
-  Show(ad, state == State::ad);
-  Show(free, state == State::freeView);
+  engine::SetActive(buy, state == State::buy);
+  engine::SetActive(select, state == State::select);
+  engine::SetActive(ad, state == State::ad);
+  engine::SetActive(free, state == State::freeView);
 }
 
 void HelmetSelectButton::UpdateSelectState(Helmets::HelmType helmtype) {

@@ -24,10 +24,6 @@ enum Weekday { Sunday = 0, Monday, Tuesday, Wednesday, Thursday, Friday, Saturda
 // Whole days, truncated, from `since` to `now`.
 int DaysSince(engine::DateTime now, engine::DateTime since) { return (now - since).Days(); }
 
-void SetActive(const engine::Handle<engine::SceneObject>& group, bool active) {
-  if (engine::SceneObject* o = group.get()) o->SetActive(active);
-}
-
 }  // namespace
 
 void MainScreen::Init() {
